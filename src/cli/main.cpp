@@ -1,0 +1,11 @@
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"kestrix-cli: the Kestrix core without windows"};
+    app.require_subcommand(1);
+    kestrix::cli::SetUpCommands(app);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "core/encoding/unicode.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+#include <vector>
+
+namespace kestrix {
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr OpenConverter(const char* name) {
+    UErrorCode status = U_ZERO_ERROR;
+    ConverterPtr converter(ucnv_open(name, &status));
+    if (U_FAILURE(status)) return nullptr;
+    return converter;
+}
+
+// Converts between two ICU converters, replacing what cannot be converted.
+std::string Convert(const char* to, const char* from, std::string_view text) {
+    if (text.empty()) return {};
+    ConverterPtr target = OpenConverter(to);
+    ConverterPtr source = OpenConverter(from);
+    if (!target || !source) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    // Shorter substitution for code pages so that a '?' stands in for an unmapped character.
+    if (std::string_view(to) != "UTF-8") ucnv_setSubstChars(target.get(), "?", 1, &status);
+    status = U_ZERO_ERROR;
+    std::string out;
+    out.resize(text.size() * 4 + 16);
+    char* outPtr = out.data();
+    const char* inPtr = text.data();
+    ucnv_convertEx(target.get(), source.get(), &outPtr, out.data() + out.size(), &inPtr,
+                   text.data() + text.size(), nullptr, nullptr, nullptr, nullptr, true, true,
+                   &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<std::size_t>(outPtr - out.data()));
+    return out;
+}
+
+}  // namespace
+
+std::string Cp936ToUtf8(std::string_view cp936) { return Convert("UTF-8", "windows-936", cp936); }
+std::string Utf8ToCp936(std::string_view utf8) { return Convert("windows-936", "UTF-8", utf8); }
+std::string Big5ToUtf8(std::string_view big5) { return Convert("UTF-8", "windows-950", big5); }
+std::string Utf8ToBig5(std::string_view utf8) { return Convert("windows-950", "UTF-8", utf8); }
+
+}  // namespace kestrix

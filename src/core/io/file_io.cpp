@@ -1,0 +1,139 @@
+#include "core/io/file_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kestrix {
+
+namespace fs = std::filesystem;
+
+std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes data;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    // A special file may report no size; read it in chunks up to the limit instead.
+    const std::size_t hint = ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
+    data.reserve(hint);
+    char buffer[65536];
+    while (data.size() < maxBytes && in) {
+        const std::size_t want = std::min<std::size_t>(sizeof buffer, maxBytes - data.size());
+        in.read(buffer, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        data.insert(data.end(), buffer, buffer + got);
+        if (got < want) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+namespace {
+
+std::string ErrorText(const std::string& what, const std::error_code& ec) {
+    return what + "（" + ec.message() + "）";
+}
+
+// Writes all bytes to a new file and forces them to the disk.
+bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) {
+#ifdef _WIN32
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+        ec = std::make_error_code(std::errc::io_error);
+        return false;
+    }
+    return true;
+#else
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = std::error_code(errno, std::generic_category());
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return true;
+#endif
+}
+
+}  // namespace
+
+SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
+                           const std::optional<fs::path>& backupPath) {
+    std::error_code ec;
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(folder, ec)) {
+        return {false, "文件夹不存在：" + folder.string()};
+    }
+    const bool exists = fs::exists(path, ec);
+    if (exists && !fs::is_regular_file(path, ec)) {
+        return {false, "不是普通文件：" + path.string()};
+    }
+
+    Bytes content = data;
+    fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::others_read;
+    if (exists) {
+        perms = fs::status(path, ec).permissions();
+        if ((perms & fs::perms::owner_write) == fs::perms::none) {
+            return {false, "文件是只读的：" + path.string()};
+        }
+        auto old = ReadFileBytes(path);
+        if (!old) return {false, "无法读取原文件：" + path.string()};
+        if (old->size() > data.size()) {
+            content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(data.size()),
+                           old->end());
+        }
+        if (backupPath) {
+            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
+            if (ec) return {false, ErrorText("无法建立备份 " + backupPath->string(), ec)};
+        }
+    }
+
+    fs::path temp = path;
+    temp += ".kestrix-tmp";
+    fs::remove(temp, ec);
+    if (!WriteDurably(temp, content, ec)) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return {false, ErrorText("写入失败：" + path.string(), ec)};
+    }
+    fs::permissions(temp, perms, ec);
+    ec.clear();
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return {false, ErrorText("无法替换文件：" + path.string(), ec)};
+    }
+    return {true, {}};
+}
+
+}  // namespace kestrix
