@@ -1,0 +1,24 @@
+#include <system_error>
+
+#include "core/config/paths.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace kestrix {
+
+std::filesystem::path ProgramFolder() {
+#ifdef _WIN32
+    wchar_t buffer[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
+    return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+#else
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec);
+    return exe.parent_path();
+#endif
+}
+
+}  // namespace kestrix
