@@ -19,18 +19,18 @@ using test::Append;
 using test::MakeSlot;
 using test::SlotBytes;
 
-struct Run {
+struct CliRun {
     int status = -1;
     std::string out;
 };
 
 // Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
-Run Cli(const std::vector<std::string>& args) {
-    std::string command = "'" + (ProgramFolder() / "kestrix-cli").string() + "'";
+CliRun Cli(const std::vector<std::string>& args) {
+    std::string command = std::string("'") + KESTRIX_CLI + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
     command += " 2>&1";
-    Run run;
+    CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -73,7 +73,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
         file.push_back(static_cast<std::uint8_t>(file.size() * 31));
     test::WriteFile(path, file);
 
-    const Run run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("3"), std::string::npos) << run.out;
 
@@ -91,12 +91,12 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
 
     // A failure names its reason and leaves the file alone.
     fs::permissions(path, fs::perms::owner_read);
-    const Run refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.out.find("只读"), std::string::npos) << refused.out;
     EXPECT_EQ(*ReadFileBytes(path), expected);
 
-    const Run missing =
+    const CliRun missing =
         Cli({"officers", "resave", (dir.path() / "none.13q").string(), "--edition", "jp"});
     EXPECT_NE(missing.status, 0);
     EXPECT_FALSE(fs::exists(dir.path() / "none.13q"));
@@ -111,7 +111,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     Append(file, test::TerminatorBytes());
     test::WriteFile(path, file);
 
-    const Run run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     const OfficerSlot first = ThreeOfficers()[0];
     const std::vector<std::string> wanted = {
@@ -137,7 +137,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     for (const auto& w : wanted)
         EXPECT_NE(run.out.find(w), std::string::npos) << w << "\n" << run.out;
 
-    const Run bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
+    const CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
     EXPECT_NE(bad.status, 0);
 }
 
@@ -148,7 +148,7 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
                   'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
     Append(file, SlotBytes(ThreeOfficers()[2]));
     test::WriteFile(path, file);
-    const Run run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)
         << run.out;

@@ -112,7 +112,7 @@ TEST_F(OfficerTextTest, BiographyLinesAndTheirBreakBytes) {
     }
 
     EXPECT_EQ(LineBreakOf(std::string(36, '\x93')), 0x0A);
-    EXPECT_EQ(LineBreakOf(std::string(35, '\x93') + "A"), 0x00);  // ends with a one-byte unit
+    EXPECT_EQ(LineBreakOf(std::string(35, '\x93') + " "), 0x00);  // ends with one-byte units
     EXPECT_EQ(LineBreakOf("AB" + std::string(34, '\x93')), 0x00);
     EXPECT_EQ(LineBreakOf(std::string(34, '\x93')), 0x00);
 }
