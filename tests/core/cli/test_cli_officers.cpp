@@ -26,7 +26,7 @@ struct CliRun {
 
 // Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
 CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + KESTRIX_CLI + "'";
+    std::string command = std::string("'") + KESTRIX_CLI_BINARY + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
     command += " 2>&1";
