@@ -37,25 +37,36 @@ class FieldReader {
     std::size_t pos_ = 0;
 };
 
-void PutI16(Bytes& out, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
-}
-
-void PutI32(Bytes& out, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>((u >> shift) & 0xFF));
+// Writes little-endian fields one after another into space already made in the output.
+class FieldWriter {
+  public:
+    FieldWriter(Bytes& out, std::size_t size) : out_(out), pos_(out.size()) {
+        out.resize(out.size() + size);
     }
-}
 
-template <typename T, std::size_t N>
-void PutRaw(Bytes& out, const std::array<T, N>& bytes) {
-    static_assert(sizeof(T) == 1);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    out.insert(out.end(), p, p + N);
-}
+    void I16(std::int16_t v) {
+        const auto u = static_cast<std::uint16_t>(v);
+        out_[pos_++] = static_cast<std::uint8_t>(u & 0xFF);
+        out_[pos_++] = static_cast<std::uint8_t>(u >> 8);
+    }
+    void I32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8) {
+            out_[pos_++] = static_cast<std::uint8_t>((u >> shift) & 0xFF);
+        }
+    }
+    void U8(std::uint8_t v) { out_[pos_++] = v; }
+    template <typename T, std::size_t N>
+    void Raw(const std::array<T, N>& bytes) {
+        static_assert(sizeof(T) == 1);
+        std::memcpy(out_.data() + pos_, bytes.data(), N);
+        pos_ += N;
+    }
+
+  private:
+    Bytes& out_;
+    std::size_t pos_;
+};
 
 // Copies up to `n` bytes of `data` from `offset` into `into`, zero-filling what the data lacks.
 // Returns how many bytes came from the data.
@@ -120,39 +131,40 @@ void ReadRecord(std::span<const std::uint8_t, kOfficerRecordSize> bytes, Officer
         a = in.I32();
 }
 
-void WriteRecord(const OfficerRecord& r, Bytes& out) {
-    PutRaw(out, r.recordTag);
-    PutRaw(out, r.tagFill);
-    PutI16(out, r.keptWord);
-    PutI32(out, r.preset1);
-    PutI32(out, r.preset2);
-    PutI32(out, r.preset3);
-    PutI32(out, r.preset4);
-    PutI32(out, r.preset5);
-    PutRaw(out, r.familyName);
-    PutRaw(out, r.familyReading);
-    PutRaw(out, r.givenName);
-    PutRaw(out, r.givenReading);
+void WriteRecord(const OfficerRecord& r, Bytes& bytes) {
+    FieldWriter out(bytes, kOfficerRecordSize);
+    out.Raw(r.recordTag);
+    out.Raw(r.tagFill);
+    out.I16(r.keptWord);
+    out.I32(r.preset1);
+    out.I32(r.preset2);
+    out.I32(r.preset3);
+    out.I32(r.preset4);
+    out.I32(r.preset5);
+    out.Raw(r.familyName);
+    out.Raw(r.familyReading);
+    out.Raw(r.givenName);
+    out.Raw(r.givenReading);
     for (std::size_t i = 0; i < kBiographyLines; ++i) {
-        PutRaw(out, r.biography[i]);
+        out.Raw(r.biography[i]);
         if (i < r.lineBreak.size())
-            out.push_back(r.lineBreak[i]);
+            out.U8(r.lineBreak[i]);
     }
-    PutRaw(out, r.clearedBytes);
-    PutI32(out, r.gender);
-    PutI32(out, r.portraitNumber);
-    PutI32(out, r.birthYear);
-    PutI32(out, r.deathYear);
-    PutI32(out, r.origin);
-    PutI32(out, r.clearedLong);
-    PutI32(out, r.fatherOfficer);
-    PutI32(out, r.affinityOfficer);
-    PutI32(out, r.leadership);
-    PutI32(out, r.valour);
-    PutI32(out, r.intellect);
-    PutI32(out, r.politics);
+    out.Raw(r.clearedBytes);
+    out.I32(r.gender);
+    out.I32(r.portraitNumber);
+    out.I32(r.birthYear);
+    out.I32(r.deathYear);
+    out.I32(r.origin);
+    out.I32(r.clearedLong);
+    out.I32(r.fatherOfficer);
+    out.I32(r.affinityOfficer);
+    out.I32(r.leadership);
+    out.I32(r.valour);
+    out.I32(r.intellect);
+    out.I32(r.politics);
     for (auto a : r.aptitude)
-        PutI32(out, a);
+        out.I32(a);
 }
 
 void ReadCompanion(std::span<const std::uint8_t, kOfficerCompanionSize> bytes,
@@ -171,18 +183,19 @@ void ReadCompanion(std::span<const std::uint8_t, kOfficerCompanionSize> bytes,
     c.styleIndex = in.I32();
 }
 
-void WriteCompanion(const OfficerCompanion& c, Bytes& out) {
-    PutI32(out, c.duty);
-    PutI32(out, c.homeCastle);
-    PutI32(out, c.status);
-    PutI32(out, c.officerId);
-    PutI32(out, c.appearance);
-    PutI32(out, c.voice);
-    PutI16(out, c.tactic);
-    PutI16(out, c.keptShort);
-    PutI32(out, c.distribution);
-    PutI32(out, c.bloodClan);
-    PutI32(out, c.styleIndex);
+void WriteCompanion(const OfficerCompanion& c, Bytes& bytes) {
+    FieldWriter out(bytes, kOfficerCompanionSize);
+    out.I32(c.duty);
+    out.I32(c.homeCastle);
+    out.I32(c.status);
+    out.I32(c.officerId);
+    out.I32(c.appearance);
+    out.I32(c.voice);
+    out.I16(c.tactic);
+    out.I16(c.keptShort);
+    out.I32(c.distribution);
+    out.I32(c.bloodClan);
+    out.I32(c.styleIndex);
 }
 
 SlotRead ReadSlot(std::span<const std::uint8_t> data, std::size_t offset, OfficerSlot& slot) {
@@ -220,11 +233,16 @@ SlotRead ReadSlot(std::span<const std::uint8_t> data, std::size_t offset, Office
 
 void WriteSlot(const OfficerSlot& slot, Bytes& out) {
     WriteRecord(slot.record, out);
-    for (const OfficerLink* link :
-         {&slot.spareLink, &slot.favouredOfficer, &slot.dislikedOfficer}) {
-        PutI32(out, link->flag);
+    const std::array<const OfficerLink*, 3> links = {&slot.spareLink, &slot.favouredOfficer,
+                                                     &slot.dislikedOfficer};
+    std::size_t linkBytes = 0;
+    for (const OfficerLink* link : links)
+        linkBytes += link->StoredSize();
+    FieldWriter words(out, linkBytes);
+    for (const OfficerLink* link : links) {
+        words.I32(link->flag);
         if (link->HasValue())
-            PutI32(out, link->value);
+            words.I32(link->value);
     }
     WriteCompanion(slot.companion, out);
 }
