@@ -2,11 +2,10 @@
 // the program folder as a user would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstring>
 
+#include "core/cli/cli_run.h"
 #include "core/config/paths.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
@@ -19,29 +18,7 @@ using test::Append;
 using test::MakeSlot;
 using test::SlotBytes;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
-CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + KESTRIX_CLI_BINARY + "'";
-    for (const auto& a : args)
-        command += " '" + a + "'";
-    command += " 2>&1";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using test::Cli;
 
 void SetText(auto& field, const std::string& bytes) {
     field.fill(0);
@@ -73,7 +50,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
         file.push_back(static_cast<std::uint8_t>(file.size() * 31));
     test::WriteFile(path, file);
 
-    const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const test::CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("3"), std::string::npos) << run.out;
 
@@ -91,12 +68,12 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
 
     // A failure names its reason and leaves the file alone.
     fs::permissions(path, fs::perms::owner_read);
-    const CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const test::CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.out.find("只读"), std::string::npos) << refused.out;
     EXPECT_EQ(*ReadFileBytes(path), expected);
 
-    const CliRun missing =
+    const test::CliRun missing =
         Cli({"officers", "resave", (dir.path() / "none.13q").string(), "--edition", "jp"});
     EXPECT_NE(missing.status, 0);
     EXPECT_FALSE(fs::exists(dir.path() / "none.13q"));
@@ -111,7 +88,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     Append(file, test::TerminatorBytes());
     test::WriteFile(path, file);
 
-    const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
+    const test::CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     const OfficerSlot first = ThreeOfficers()[0];
     const std::vector<std::string> wanted = {
@@ -137,7 +114,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     for (const auto& w : wanted)
         EXPECT_NE(run.out.find(w), std::string::npos) << w << "\n" << run.out;
 
-    const CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
+    const test::CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
     EXPECT_NE(bad.status, 0);
 }
 
@@ -148,7 +125,7 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
                   'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
     Append(file, SlotBytes(ThreeOfficers()[2]));
     test::WriteFile(path, file);
-    const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
+    const test::CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)
         << run.out;
