@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/config/paths.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
 
