@@ -38,8 +38,8 @@ class ItemFileTest : public testing::ScratchFolderTest {
             std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(At(slot, 30)), kItemNameBytes,
                         0);
         }
-        PutName(file, 0, "Masamune");
-        PutName(file, 1, "Fudo");
+        PutName(file, 0, "\x90\xB3\x8F\x40");  // 正宗 in Shift-JIS
+        PutName(file, 1, "\x95\x73\x93\xAE");  // 不動
         return file;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(ItemFileTest, LoadThenSaveChangesOnlyReadingsAndHeaderAndKeepsTheTail) {
     EXPECT_EQ(loaded.file.itemCount, 2);
     EXPECT_TRUE(std::equal(loaded.headerRead.begin(), loaded.headerRead.end(), original.begin()));
     const ItemRecord& first = loaded.file.items[0];
-    EXPECT_EQ(ShowItemText(first.itemName, kEditionJP), "Masamune");
+    EXPECT_EQ(Cp936ToUtf8(ShowItemText(first.itemName, kEditionJP)), "正宗");
     EXPECT_EQ(first.enabled,
               static_cast<std::int32_t>(original[At(0, 26)] | original[At(0, 27)] << 8 |
                                         original[At(0, 28)] << 16 | original[At(0, 29)] << 24));
@@ -88,7 +88,7 @@ TEST_F(ItemFileTest, OnlyTheFirstSaveOfARunMakesABackup) {
 
 TEST_F(ItemFileTest, ShortAndMissingFilesReadAsZeros) {
     Bytes shortFile(kItemHeaderBytes + kItemRecordBytes + 40, 0);
-    PutName(shortFile, 0, "A");
+    PutName(shortFile, 0, "\x93\xFA\x96\x7B");
     const auto shortPath = Write("short.13T", shortFile);
     const auto missingPath = dir_ / "KDATA000.13T";
     for (const auto& path : {shortPath, missingPath}) {
@@ -109,10 +109,12 @@ TEST_F(ItemFileTest, NameRuleDecidesTheCount) {
     Bytes file(kItemFileBytes, 0);
     PutName(file, 0, "   ");                   // spaces only: empty
     PutName(file, 1, std::string("\0XY", 3));  // first byte 0x00: empty
-    PutName(file, 2, " Z ");
-    PutName(file, 3, "\x93\xFA\x96\x7B");  // 日本 in Shift-JIS
+    PutName(file, 2, " \x81\x40 ");            // a full-width space is a character
+    PutName(file, 4, "Z");                     // single bytes have no place in a game name: empty
+    PutName(file, 3, "\x93\xFA\x96\x7B");      // 日本 in Shift-JIS
     const ItemLoadResult loaded = LoadItemFile(Write("names.13T", file), kEditionJP);
     EXPECT_EQ(loaded.file.itemCount, 2);
+    EXPECT_FALSE(IsItemNameEmpty(loaded.file.items[2], kEditionJP));
     EXPECT_TRUE(IsItemNameEmpty(loaded.file.items[1], kEditionJP));
     EXPECT_EQ(Cp936ToUtf8(ShowItemText(loaded.file.items[3].itemName, kEditionJP)), "日本");
 }
@@ -137,11 +139,13 @@ TEST_F(ItemFileTest, TextStoreTrimsConvertsPadsAndCuts) {
         std::size_t width;
         std::string field;
     } cases[] = {
-        {"  Kotetsu  ", 15, std::string("Kotetsu") + std::string(8, '\0')},
-        {"ABCDEFGHIJKLMNO", 15, "ABCDEFGHIJKLMNO"},  // full field, no terminating zero
-        {"ABCDEFGHIJKLMNOPQ", 15, "ABCDEFGHIJKLMNO"},
+        {"  " + Utf8ToCp936("日本") + "  ", 15, "\x93\xFA\x96\x7B" + std::string(11, '\0')},
+        {Utf8ToCp936("一二三四五六七"), 15,
+         std::string("\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5") + '\0'},
+        // Cut at 15 bytes, inside the eighth character.
+        {Utf8ToCp936("一二三四五六七八"), 15,
+         "\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5\x94"},
         {Utf8ToCp936("日本"), 4, "\x93\xFA\x96\x7B"},
-        {Utf8ToCp936("日本"), 3, "\x93\xFA\x96"},  // cut inside a double-byte character
         {"", 3, std::string(3, '\0')},
     };
     for (const auto& c : cases) {
