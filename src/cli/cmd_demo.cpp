@@ -6,8 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/demo/demo_game.h"
-#include "core/config/paths.h"
-#include "core/encoding/encoding.h"
+#include "cli/json.h"
 
 namespace kestrix::cli {
 

@@ -7,8 +7,6 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/png_output.h"
-#include "core/config/paths.h"
-#include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
@@ -40,19 +38,19 @@ void Dump(const ItemsOptions& options) {
     if (!loaded.ok)
         Fail(loaded.reason);
 
-    JsonWriter json;
+    JsonWriter json(std::cout);
     json.BeginObject();
-    json.Key("header").String(HexBytes(loaded.headerRead.data(), loaded.headerRead.size()));
+    json.Key("header").String(HexOf(loaded.headerRead));
     json.Key("itemCount").Number(loaded.file.itemCount);
     json.Key("items").BeginArray();
     for (std::size_t slot = 0; slot < kItemSlots; ++slot) {
         const ItemRecord& r = loaded.file.items[slot];
         json.BeginObject();
         json.Key("slot").Number(static_cast<std::int64_t>(slot));
-        json.Key("kept0").String(HexBytes(r.kept0.data(), r.kept0.size()));
-        json.Key("kept14").String(HexBytes(r.kept14.data(), r.kept14.size()));
+        json.Key("kept0").String(HexOf(r.kept0));
+        json.Key("kept14").String(HexOf(r.kept14));
         json.Key("kept16").String(HexI16(r.kept16));
-        json.Key("kept18").String(HexBytes(r.kept18.data(), r.kept18.size()));
+        json.Key("kept18").String(HexOf(r.kept18));
         json.Key("enabled").Number(r.enabled);
         json.Key("itemName").String(Cp936ToUtf8(ShowItemText(r.itemName, edition)));
         json.Key("itemReading").String(Cp936ToUtf8(ShowItemText(r.itemReading, edition)));
@@ -70,7 +68,6 @@ void Dump(const ItemsOptions& options) {
     }
     json.EndArray();
     json.EndObject();
-    std::cout << json.str();
 }
 
 void Render(const ItemsOptions& options) {
@@ -92,9 +89,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
 
     auto* dump = items->add_subcommand("dump", "Print the item file as JSON");
     dump->add_option("FILE", options->file, "item edit file")->required();
-    dump->add_option("--edition", options->edition, "game edition")
-        ->check(CLI::IsMember({"jp", "tc"}))
-        ->default_val("jp");
+    AddEditionOption(dump, options->edition);
     dump->callback([options] { Dump(*options); });
 
     auto* render = items->add_subcommand("render", "Write one item picture upright as PNG");
