@@ -23,10 +23,9 @@ struct ItemsOptions {
 };
 
 std::string HexI16(std::int16_t value) {
-    const std::uint8_t bytes[2] = {
-        static_cast<std::uint8_t>(value),
-        static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8)};
-    return HexBytes(bytes, 2);
+    const auto u = static_cast<std::uint16_t>(value);
+    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
+    return HexOf(bytes);
 }
 
 void Dump(const ItemsOptions& options) {

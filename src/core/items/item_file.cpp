@@ -7,6 +7,7 @@
 
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "core/officer/officer_text.h"
 
 namespace kestrix {
 
@@ -38,14 +39,6 @@ std::string GetText(const std::uint8_t* p, std::size_t n) {
 void PutText(std::uint8_t* p, const std::string& text, std::size_t n) {
     std::fill_n(p, n, std::uint8_t{0});
     std::memcpy(p, text.data(), std::min(n, text.size()));
-}
-
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 template <std::size_t N>
@@ -176,9 +169,7 @@ SaveResult ItemFileSaver::Save(const fs::path& path, const ItemDataFile& file) {
 }
 
 std::string StoreItemText(std::string_view screenText, std::size_t width, Edition edition) {
-    std::string field = PadAnsi(ToGameText(TrimSpaces(screenText), edition), width, 0);
-    field.resize(width, '\0');
-    return field;
+    return StoreText(screenText, width, edition, true);
 }
 
 int ItemLevelToOption(int itemLevel) {
