@@ -1,5 +1,5 @@
 #pragma once
-// Runs kestrix-cli (KESTRIX_CLI, set by the build) as a user would, for black-box tests.
+// Runs kestrix-cli (KESTRIX_CLI_BINARY, set by the build) as a user would, for black-box tests.
 
 #include <sys/wait.h>
 
@@ -16,7 +16,7 @@ struct CliRun {
 
 // Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
 inline CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + KESTRIX_CLI + "'";
+    std::string command = std::string("'") + KESTRIX_CLI_BINARY + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
     command += " 2>&1";
