@@ -8,14 +8,6 @@
 
 namespace kestrix {
 
-std::string TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 namespace {
 
 // Steps 3 and 4 of the store rule: pad with 0x00, keep the first `width` bytes.

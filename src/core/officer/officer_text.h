@@ -10,12 +10,10 @@
 #include <string_view>
 
 #include "core/config/edition.h"
+#include "core/config/paths.h"  // TrimSpaces
 #include "core/officer/officer_record.h"
 
 namespace kestrix {
-
-// Removes leading and trailing ASCII spaces (not the ideographic space).
-std::string TrimSpaces(std::string_view text);
 
 // Store rule: the `width` bytes a field holds for a screen text. Names and readings are trimmed
 // first (`trim`), biography lines are not; then ToGameText, padding with 0x00 and keeping the first
