@@ -1,13 +1,11 @@
 #pragma once
-// Runs kestrix-cli from the program folder as a user would, for the black-box tests.
+// Runs kestrix-cli (KESTRIX_CLI_BINARY, set by the build) as a user would, for black-box tests.
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "core/config/paths.h"
 
 namespace kestrix::test {
 
@@ -17,8 +15,10 @@ struct CliRun {
 };
 
 // Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
-inline CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = "'" + (ProgramFolder() / "kestrix-cli").string() + "'";
+// `environment` ("NAME='value' ...") is set for the run; `program` may be a copy of the binary.
+inline CliRun Cli(const std::vector<std::string>& args, const std::string& environment = {},
+                  const std::string& program = KESTRIX_CLI_BINARY) {
+    std::string command = environment + " '" + program + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
     command += " 2>&1";

@@ -2,6 +2,8 @@
 // the program folder as a user would run it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -15,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Append;
+using test::Cli;
+using test::CliRun;
 using test::MakeSlot;
 using test::SlotBytes;
-
-using test::Cli;
 
 void SetText(auto& field, const std::string& bytes) {
     field.fill(0);
@@ -50,7 +52,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
         file.push_back(static_cast<std::uint8_t>(file.size() * 31));
     test::WriteFile(path, file);
 
-    const test::CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("3"), std::string::npos) << run.out;
 
@@ -68,12 +70,12 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
 
     // A failure names its reason and leaves the file alone.
     fs::permissions(path, fs::perms::owner_read);
-    const test::CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    const CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.out.find("只读"), std::string::npos) << refused.out;
     EXPECT_EQ(*ReadFileBytes(path), expected);
 
-    const test::CliRun missing =
+    const CliRun missing =
         Cli({"officers", "resave", (dir.path() / "none.13q").string(), "--edition", "jp"});
     EXPECT_NE(missing.status, 0);
     EXPECT_FALSE(fs::exists(dir.path() / "none.13q"));
@@ -88,7 +90,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     Append(file, test::TerminatorBytes());
     test::WriteFile(path, file);
 
-    const test::CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     const OfficerSlot first = ThreeOfficers()[0];
     const std::vector<std::string> wanted = {
@@ -114,7 +116,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     for (const auto& w : wanted)
         EXPECT_NE(run.out.find(w), std::string::npos) << w << "\n" << run.out;
 
-    const test::CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
+    const CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
     EXPECT_NE(bad.status, 0);
 }
 
@@ -125,7 +127,7 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
                   'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
     Append(file, SlotBytes(ThreeOfficers()[2]));
     test::WriteFile(path, file);
-    const test::CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
+    const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)
         << run.out;
