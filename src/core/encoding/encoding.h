@@ -2,6 +2,16 @@
 // Conversions between the screen's code page 936 and the game's Shift-JIS and BIG5 bytes, and
 // between Simplified and Traditional characters. Every text is a byte string: code-page-936 bytes,
 // or the game's Shift-JIS / BIG5 bytes carried the same way.
+//
+// The tables are files of little-endian 16-bit entries without header. An entry above 0xFF gives
+// two bytes (high byte first), 0x01-0xFF one byte, 0 the byte 0x00.
+//   JISN.dat     GBK -> Shift-JIS, 23940 entries, entry (lead - 0x81) * 190 + trail column
+//   GBKN.dat     Shift-JIS -> GBK, six arrays of 188-column rows (7944 entries)
+//   GB.DAT       GB2312 -> BIG5, 87 x 94 entries
+//   BIG5.DAT     BIG5 -> GB2312, 94 x 157 entries
+//   GBKFORM.dat  character forms over code page 936: 23940 entries Traditional form, then 23940
+//                entries Simplified form, indexed like JISN.dat; every entry is a two-byte GBK
+//                code, so a text keeps its byte length (as the locale mapping it stands in for)
 
 #include <cstddef>
 #include <filesystem>
@@ -43,7 +53,8 @@ std::string PadAnsi(std::string_view text, std::size_t n, unsigned char padByte)
 
 // GB2312 <-> BIG5 (GB.DAT, BIG5.DAT) and the character-form map. The loaded flag is false until
 // all files were read completely; the table conversions retry the load from the last folder given
-// while it is false and pass their input through unchanged when the tables are missing.
+// (the program folder before any) while it is false and pass their input through unchanged when
+// the tables are missing.
 TableLoadResult LoadGbBig5Tables(const std::filesystem::path& folder);
 bool GbBig5TablesLoaded();
 std::string GbToBig5(std::string_view text);

@@ -1,0 +1,356 @@
+#include "core/encoding/encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/config/paths.h"
+#include "core/io/file_io.h"
+
+namespace kestrix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kGbkCodes = 23940;  // 126 leads x 190 trails
+constexpr std::size_t kGbknEntries = 7944;
+constexpr std::size_t kGbEntries = 8178;     // 87 x 94
+constexpr std::size_t kBig5Entries = 14758;  // 94 x 157
+
+// The six Shift-JIS arrays of GBKN.dat, one after another in the file.
+struct SjisArray {
+    unsigned firstLead;
+    unsigned lastLead;
+    int skip;  // codes of the first row before the array starts
+    int entries;
+    std::size_t offset;  // first entry in the file
+};
+constexpr SjisArray kSjisArrays[] = {
+    {0x81, 0x84, 0, 690, 0},     {0x87, 0x87, 0, 92, 690},   {0x88, 0x9F, 94, 4418, 782},
+    {0xE0, 0xEA, 0, 1980, 5200}, {0xED, 0xEE, 0, 376, 7180}, {0xFA, 0xFC, 0, 388, 7556},
+};
+
+struct JisGbkTables {
+    std::array<std::uint16_t, kGbkCodes> jisn{};
+    std::array<std::uint16_t, kGbknEntries> gbkn{};
+    bool loaded = false;
+};
+
+struct GbBig5Tables {
+    std::array<std::uint16_t, kGbEntries> gb{};
+    std::array<std::uint16_t, kBig5Entries> big5{};
+    std::array<std::uint16_t, 2 * kGbkCodes> forms{};
+    bool loaded = false;
+    std::optional<fs::path> folder;  // where the last load looked
+};
+
+JisGbkTables gJisGbk;
+GbBig5Tables gGbBig5;
+
+std::string PathText(const fs::path& path) {
+    std::error_code ec;
+    const fs::path shown = fs::absolute(path, ec);
+    const auto text = (ec ? path : shown).u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Reads a whole table file into `entries`; on failure appends a line naming the file and folder.
+bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
+               std::vector<std::uint16_t>& entries, std::string& problems) {
+    const std::size_t size = count * 2;
+    const auto bytes = ReadFileBytes(folder / name, size);
+    std::string problem;
+    if (!bytes) {
+        std::error_code ec;
+        problem = fs::exists(folder / name, ec) ? std::string("无法读取码表文件 ") + name
+                                                : std::string("找不到码表文件 ") + name;
+    } else if (bytes->size() < size) {
+        problem = std::string("码表文件 ") + name + " 不完整：应有 " + std::to_string(size) +
+                  " 字节，只有 " + std::to_string(bytes->size()) + " 字节";
+    } else {
+        entries.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            entries[k] = static_cast<std::uint16_t>((*bytes)[2 * k] | (*bytes)[2 * k + 1] << 8);
+        }
+        return true;
+    }
+    if (!problems.empty())
+        problems += '\n';
+    problems += problem + "（查找位置：" + PathText(folder) + "）";
+    return false;
+}
+
+template <std::size_t N>
+void Store(std::array<std::uint16_t, N>& target, const std::vector<std::uint16_t>& source,
+           std::size_t from = 0) {
+    std::copy(source.begin() + static_cast<std::ptrdiff_t>(from),
+              source.begin() + static_cast<std::ptrdiff_t>(from + N), target.begin());
+}
+
+// An entry's bytes: two (high first) above 0xFF, else one, 0 included.
+inline void Put(std::string& out, std::uint16_t entry) {
+    if (entry > 0xFF)
+        out.push_back(static_cast<char>(entry >> 8));
+    out.push_back(static_cast<char>(entry & 0xFF));
+}
+
+inline unsigned Byte(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Index of a code-page-936 two-byte unit starting at i in a 190-column table, or none when the
+// byte at i starts a one-byte unit.
+inline std::optional<std::size_t> GbkIndex(std::string_view text, std::size_t i) {
+    const unsigned lead = Byte(text, i);
+    if (lead < 0x81 || lead > 0xFE || i + 1 >= text.size())
+        return std::nullopt;
+    const unsigned trail = Byte(text, i + 1);
+    if (trail >= 0x40 && trail <= 0x7E)
+        return (lead - 0x81) * 190 + (trail - 0x40);
+    if (trail >= 0x80 && trail <= 0xFE)
+        return (lead - 0x81) * 190 + (trail - 0x41);
+    return std::nullopt;
+}
+
+bool EnsureGbBig5() {
+    if (!gGbBig5.loaded)
+        LoadGbBig5Tables(gGbBig5.folder ? *gGbBig5.folder : ProgramFolder());
+    return gGbBig5.loaded;
+}
+
+// The character-form map: every two-byte unit through one half of GBKFORM.dat. The result has
+// the byte length of the text, filled with spaces like the locale mapping's buffer.
+std::string MapForms(std::string_view text, std::size_t half) {
+    if (!EnsureGbBig5())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const auto k = GbkIndex(text, i)) {
+            Put(out, gGbBig5.forms[half * kGbkCodes + *k]);
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+            ++i;
+        }
+    }
+    out.resize(text.size(), ' ');
+    return out;
+}
+
+}  // namespace
+
+TableLoadResult LoadJisGbkTables(const fs::path& folder) {
+    gJisGbk.loaded = false;
+    std::vector<std::uint16_t> gbkn;
+    std::vector<std::uint16_t> jisn;
+    std::string problems;
+    const bool gbknOk = ReadTable(folder, kGbknFile, kGbknEntries, gbkn, problems);
+    const bool jisnOk = ReadTable(folder, kJisnFile, kGbkCodes, jisn, problems);
+    if (!gbknOk || !jisnOk)
+        return {false, problems};
+    Store(gJisGbk.gbkn, gbkn);
+    Store(gJisGbk.jisn, jisn);
+    gJisGbk.loaded = true;
+    return {true, {}};
+}
+
+bool JisGbkTablesLoaded() {
+    return gJisGbk.loaded;
+}
+
+std::string GbkToSjis(std::string_view text) {
+    if (!gJisGbk.loaded || IsBlank(text))
+        return {};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const auto k = GbkIndex(text, i)) {
+            Put(out, gJisGbk.jisn[*k]);
+            i += 2;
+        } else {
+            ++i;  // one-byte units have no place in the game's names
+        }
+    }
+    return out;
+}
+
+std::string SjisToGbk(std::string_view text) {
+    if (!gJisGbk.loaded || IsBlank(text))
+        return {};
+    constexpr std::uint16_t kFullWidthSpace = 0xA1A1;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned lead = Byte(text, i);
+        // A 0x7F after a lead byte is a damaged character: it is read as one unit and shown as a
+        // full-width space rather than dropped, like any other code without a place.
+        if (lead < 0x81 || lead > 0xFE || i + 1 >= text.size() || Byte(text, i + 1) < 0x40 ||
+            Byte(text, i + 1) > 0xFE) {
+            ++i;
+            continue;
+        }
+        const unsigned trail = Byte(text, i + 1);
+        i += 2;
+        const SjisArray* array = nullptr;
+        for (const auto& a : kSjisArrays) {
+            if (lead >= a.firstLead && lead <= a.lastLead)
+                array = &a;
+        }
+        if (!array)
+            continue;
+        int column = -1;
+        if (trail >= 0x40 && trail <= 0x7E)
+            column = static_cast<int>(trail - 0x40);
+        if (trail >= 0x80 && trail <= 0xFC)
+            column = static_cast<int>(trail - 0x41);
+        const int index = static_cast<int>(lead - array->firstLead) * 188 + column - array->skip;
+        if (column < 0 || index < 0 || index >= array->entries) {
+            Put(out, kFullWidthSpace);
+        } else {
+            Put(out, gJisGbk.gbkn[array->offset + static_cast<std::size_t>(index)]);
+        }
+    }
+    return out;
+}
+
+std::string ToGameText(std::string_view text, Edition edition) {
+    if (edition == kEditionJP)
+        return GbkToSjis(text);
+    if (edition == kEditionTC)
+        return ToTraditional(Trim(text), 1);
+    return {};
+}
+
+std::string FromGameText(std::string_view text, Edition edition) {
+    if (edition == kEditionJP)
+        return SjisToGbk(text);
+    if (edition == kEditionTC)
+        return ToSimplified(Trim(text), 1);
+    return {};
+}
+
+std::size_t AnsiLength(std::string_view text) {
+    return text.size();
+}
+
+std::string PadAnsi(std::string_view text, std::size_t n, unsigned char padByte) {
+    std::string out(text);
+    if (out.size() < n)
+        out.resize(n, static_cast<char>(padByte));
+    return out;
+}
+
+TableLoadResult LoadGbBig5Tables(const fs::path& folder) {
+    gGbBig5.loaded = false;
+    gGbBig5.folder = folder;
+    std::vector<std::uint16_t> gb;
+    std::vector<std::uint16_t> big5;
+    std::vector<std::uint16_t> forms;
+    std::string problems;
+    const bool gbOk = ReadTable(folder, kGbFile, kGbEntries, gb, problems);
+    const bool big5Ok = ReadTable(folder, kBig5File, kBig5Entries, big5, problems);
+    const bool formsOk = ReadTable(folder, kFormMapFile, 2 * kGbkCodes, forms, problems);
+    if (!gbOk || !big5Ok || !formsOk)
+        return {false, problems};
+    Store(gGbBig5.gb, gb);
+    Store(gGbBig5.big5, big5);
+    Store(gGbBig5.forms, forms);
+    gGbBig5.loaded = true;
+    return {true, {}};
+}
+
+bool GbBig5TablesLoaded() {
+    return gGbBig5.loaded;
+}
+
+std::string GbToBig5(std::string_view text) {
+    if (!EnsureGbBig5())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 1 < text.size()) {
+            const unsigned first = Byte(text, i);
+            const unsigned second = Byte(text, i + 1);
+            if (first >= 0xA1 && first <= 0xF7 && second >= 0xA1 && second <= 0xFE) {
+                Put(out, gGbBig5.gb[(first - 0xA1) * 94 + (second - 0xA1)]);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
+std::string Big5ToGb(std::string_view text) {
+    if (!EnsureGbBig5())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 1 < text.size()) {
+            const unsigned first = Byte(text, i);
+            const unsigned second = Byte(text, i + 1);
+            std::size_t k = kBig5Entries;
+            if (first >= 0xA1 && second >= 0x40 && second <= 0x7E) {
+                k = (first - 0xA1) * 157 + (second - 0x40);
+            } else if (first >= 0xA1 && second >= 0xA1 && second <= 0xFE) {
+                k = (first - 0xA1) * 157 + 63 + (second - 0xA1);
+            }
+            if (k < kBig5Entries) {
+                Put(out, gGbBig5.big5[k]);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
+std::string ToTraditional(std::string_view text, int mode) {
+    if (mode == 1)
+        return GbToBig5(text);
+    if (mode == 2)
+        return MapForms(text, 0);
+    return {};
+}
+
+std::string ToSimplified(std::string_view text, int mode) {
+    if (mode == 1)
+        return Big5ToGb(text);
+    if (mode == 2)
+        return MapForms(text, 1);
+    return {};
+}
+
+TableLoadResult LoadAllTables(const fs::path& folder) {
+    const TableLoadResult jis = LoadJisGbkTables(folder);
+    const TableLoadResult big5 = LoadGbBig5Tables(folder);
+    std::string message = jis.message;
+    if (!message.empty() && !big5.message.empty())
+        message += '\n';
+    message += big5.message;
+    return {jis.ok && big5.ok, message};
+}
+
+}  // namespace kestrix

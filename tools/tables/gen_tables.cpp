@@ -1,0 +1,431 @@
+// Writes the code tables the programs read beside themselves:
+//   JISN.dat     GBK -> Shift-JIS, 23940 entries
+//   GBKN.dat     Shift-JIS -> GBK, six arrays, 7944 entries
+//   GB.DAT       GB2312 -> BIG5 (Traditional form), 8178 entries
+//   BIG5.DAT     BIG5 -> GB2312 (Simplified form), 14758 entries
+//   GBKFORM.dat  code page 936 -> Traditional form, then -> Simplified form, 2 x 23940 entries
+// All entries are little-endian 16-bit codes (two-byte codes as lead * 256 + trail).
+//
+// Every entry goes through Unicode: the character of a source code (ICU's converter of the source
+// set) is written as the same character when the target set has it, and only otherwise as its
+// variant (OpenCC's character dictionaries). An assigned character without counterpart becomes a
+// visible placeholder, never 0: a 0 in a fixed-width game field would cut the name there.
+//
+// Usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER
+
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+
+#include <Lexicon.hpp>
+#include <MarisaDict.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Code = std::uint16_t;
+using Table = std::vector<Code>;
+
+// Visible placeholders for assigned characters without counterpart.
+constexpr Code kSjisPlaceholder = 0x81AC;  // 〓
+constexpr Code kGbkPlaceholder = 0xA1FE;   // 〓
+constexpr Code kBig5Placeholder = 0xA1BC;  // □ (BIG5 has no 〓)
+// What the Shift-JIS reader yields for a code without a place in its tables.
+constexpr Code kGbkFullWidthSpace = 0xA1A1;
+
+bool IsPrivateUse(char32_t c) {
+    return (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000;
+}
+
+// One ICU converter that answers only exact round-trip mappings.
+class Codec {
+  public:
+    explicit Codec(const char* name) : name_(name) {
+        UErrorCode status = U_ZERO_ERROR;
+        converter_.reset(ucnv_open(name, &status));
+        if (U_FAILURE(status) || !converter_) {
+            throw std::runtime_error(std::string("ICU has no converter ") + name);
+        }
+        status = U_ZERO_ERROR;
+        ucnv_setToUCallBack(converter_.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                            &status);
+        ucnv_setFromUCallBack(converter_.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
+                              nullptr, &status);
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("ICU setup failed: ") + name);
+    }
+
+    // The one character of a two-byte code; none when unassigned or user-defined.
+    std::optional<char32_t> Decode(Code code) const {
+        const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        UChar units[4];
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(converter_.get());
+        const int32_t n = ucnv_toUChars(converter_.get(), units, 4, bytes, 2, &status);
+        if (U_FAILURE(status) || n < 1)
+            return std::nullopt;
+        char32_t c = 0;
+        int32_t i = 0;
+        U16_NEXT(units, i, n, c);
+        if (i != n || IsPrivateUse(c) || c == 0xFFFD)
+            return std::nullopt;
+        return c;
+    }
+
+    // The code of a character in this set (one or two bytes); none when the set lacks it.
+    std::optional<Code> Encode(char32_t c) const {
+        UChar units[2];
+        int32_t n = 0;
+        UBool error = false;
+        U16_APPEND(units, n, 2, c, error);
+        if (error)
+            return std::nullopt;
+        char bytes[8];
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(converter_.get());
+        const int32_t len =
+            ucnv_fromUChars(converter_.get(), bytes, sizeof bytes, units, n, &status);
+        if (U_FAILURE(status) || len < 1 || len > 2)
+            return std::nullopt;
+        const auto b0 = static_cast<unsigned char>(bytes[0]);
+        if (len == 1)
+            return b0;
+        return static_cast<Code>(b0 << 8 | static_cast<unsigned char>(bytes[1]));
+    }
+
+    // A two-byte code only: entries that must keep the text's byte length.
+    std::optional<Code> EncodeDouble(char32_t c) const {
+        const auto code = Encode(c);
+        if (code && *code > 0xFF)
+            return code;
+        return std::nullopt;
+    }
+
+  private:
+    struct Closer {
+        void operator()(UConverter* c) const { ucnv_close(c); }
+    };
+    std::string name_;
+    std::unique_ptr<UConverter, Closer> converter_;
+};
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0   ? b
+                     : extra == 1 ? (b & 0x1F)
+                     : extra == 2 ? (b & 0x0F)
+                                  : (b & 0x07);
+        ++i;
+        for (; extra > 0 && i < s.size(); --extra, ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// One OpenCC character dictionary: a character and its variants, most common first.
+class CharDict {
+  public:
+    CharDict(const fs::path& folder, const char* file, bool reversed = false) {
+        const fs::path path = folder / file;
+        std::FILE* fp = std::fopen(path.c_str(), "rb");
+        if (!fp)
+            throw std::runtime_error("cannot open " + path.string());
+        opencc::MarisaDictPtr dict;
+        try {
+            dict = opencc::MarisaDict::NewFromFile(fp);
+        } catch (...) {
+            std::fclose(fp);
+            throw;
+        }
+        std::fclose(fp);
+        for (const auto& entry : *dict->GetLexicon()) {
+            const std::u32string key = DecodeUtf8(entry->Key());
+            if (key.size() != 1)
+                continue;
+            for (const auto& value : entry->Values()) {
+                const std::u32string v = DecodeUtf8(value);
+                if (v.size() != 1)
+                    continue;
+                if (reversed) {
+                    map_[v[0]].push_back(key[0]);
+                } else {
+                    map_[key[0]].push_back(v[0]);
+                }
+            }
+        }
+        if (map_.empty())
+            throw std::runtime_error("no characters in " + path.string());
+    }
+
+    const std::vector<char32_t>& Variants(char32_t c) const {
+        static const std::vector<char32_t> none;
+        const auto it = map_.find(c);
+        return it == map_.end() ? none : it->second;
+    }
+
+  private:
+    std::map<char32_t, std::vector<char32_t>> map_;
+};
+
+// Punctuation that the code pages assign to different code points for the same mark.
+const std::vector<std::vector<char32_t>> kSameMarks = {
+    {0x00B7, 0x30FB, 0x2027},  // middle dot
+    {0x2014, 0x2015},          // em dash
+    {0xFF5E, 0x301C},          // wave dash
+    {0x2225, 0x2016},          // double vertical line
+    {0xFF0D, 0x2212},          // minus
+};
+
+void AddWithMarks(std::vector<char32_t>& out, char32_t c) {
+    out.push_back(c);
+    for (const auto& group : kSameMarks) {
+        for (char32_t m : group) {
+            if (m != c)
+                continue;
+            for (char32_t other : group) {
+                if (other != c)
+                    out.push_back(other);
+            }
+        }
+    }
+}
+
+struct Sources {
+    Codec gbk{"windows-936"};
+    Codec sjis{"windows-31j"};
+    Codec big5{"windows-950"};
+    Codec gb2312{"GB2312"};
+    CharDict toTraditional;
+    CharDict toSimplified;
+    CharDict toJapanese;
+    CharDict fromJapanese;
+
+    explicit Sources(const fs::path& opencc)
+        : toTraditional(opencc, "STCharacters.ocd2"),
+          toSimplified(opencc, "TSCharacters.ocd2"),
+          toJapanese(opencc, "JPVariants.ocd2"),
+          fromJapanese(opencc, "JPVariants.ocd2", true) {}
+
+    // A GB2312 code of a character, as the screen's code page 936 writes it.
+    std::optional<Code> EncodeGb2312(char32_t c) const {
+        const auto code = gbk.EncodeDouble(c);
+        if (!code || (*code >> 8) < 0xA1 || (*code >> 8) > 0xF7 || (*code & 0xFF) < 0xA1) {
+            return std::nullopt;
+        }
+        if (!gb2312.Decode(*code))
+            return std::nullopt;  // a GBK addition, not GB2312
+        return code;
+    }
+};
+
+// The first candidate the target set has, or the placeholder.
+template <typename EncodeFn>
+Code FirstEncodable(const std::vector<char32_t>& candidates, EncodeFn encode, Code placeholder) {
+    for (char32_t c : candidates) {
+        if (const auto code = encode(c))
+            return *code;
+    }
+    return placeholder;
+}
+
+// Two-byte code of code page 936 for index k of a 190-column table.
+Code GbkCodeAt(std::size_t k) {
+    const auto lead = static_cast<unsigned>(0x81 + k / 190);
+    const auto r = static_cast<unsigned>(k % 190);
+    return static_cast<Code>(lead << 8 | (r < 63 ? 0x40 + r : 0x41 + r));
+}
+
+constexpr std::size_t kGbkCodes = 23940;
+
+Table BuildJisn(const Sources& s) {
+    Table table(kGbkCodes);
+    for (std::size_t k = 0; k < kGbkCodes; ++k) {
+        const auto c = s.gbk.Decode(GbkCodeAt(k));
+        if (!c) {
+            table[k] = kSjisPlaceholder;
+            continue;
+        }
+        // Same character, then Traditional form, then Japanese form.
+        std::vector<char32_t> candidates;
+        AddWithMarks(candidates, *c);
+        const auto& traditional = s.toTraditional.Variants(*c);
+        candidates.insert(candidates.end(), traditional.begin(), traditional.end());
+        const auto& japanese = s.toJapanese.Variants(*c);
+        candidates.insert(candidates.end(), japanese.begin(), japanese.end());
+        for (char32_t t : traditional) {
+            const auto& jt = s.toJapanese.Variants(t);
+            candidates.insert(candidates.end(), jt.begin(), jt.end());
+        }
+        table[k] = FirstEncodable(
+            candidates, [&](char32_t x) { return s.sjis.Encode(x); }, kSjisPlaceholder);
+    }
+    return table;
+}
+
+struct SjisArray {
+    unsigned firstLead;
+    unsigned skip;  // codes of the first row before the array starts
+    std::size_t entries;
+};
+constexpr SjisArray kSjisArrays[] = {
+    {0x81, 0, 690},  {0x87, 0, 92},  {0x88, 94, 4418},
+    {0xE0, 0, 1980}, {0xED, 0, 376}, {0xFA, 0, 388},
+};
+
+Table BuildGbkn(const Sources& s) {
+    Table table;
+    for (const auto& array : kSjisArrays) {
+        for (std::size_t i = 0; i < array.entries; ++i) {
+            const std::size_t at = i + array.skip;
+            const auto col = static_cast<unsigned>(at % 188);
+            const auto lead = static_cast<unsigned>(array.firstLead + at / 188);
+            const auto code = static_cast<Code>(lead << 8 | (col < 63 ? 0x40 + col : 0x41 + col));
+            const auto c = s.sjis.Decode(code);
+            if (!c) {
+                // Unassigned inside an array reads like a code outside the arrays.
+                table.push_back(kGbkFullWidthSpace);
+                continue;
+            }
+            // Same character, then the form it has outside Japan.
+            std::vector<char32_t> candidates;
+            AddWithMarks(candidates, *c);
+            for (char32_t t : s.fromJapanese.Variants(*c)) {
+                candidates.push_back(t);
+                const auto& st = s.toSimplified.Variants(t);
+                candidates.insert(candidates.end(), st.begin(), st.end());
+            }
+            const auto& simplified = s.toSimplified.Variants(*c);
+            candidates.insert(candidates.end(), simplified.begin(), simplified.end());
+            table.push_back(FirstEncodable(
+                candidates, [&](char32_t x) { return s.gbk.EncodeDouble(x); }, kGbkPlaceholder));
+        }
+    }
+    return table;
+}
+
+Table BuildGb(const Sources& s) {
+    Table table(87 * 94);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const auto code = static_cast<Code>((0xA1 + k / 94) << 8 | (0xA1 + k % 94));
+        // The screen's code page decides which character the code is.
+        const auto c = s.gbk.Decode(code);
+        if (!c) {
+            table[k] = kBig5Placeholder;
+            continue;
+        }
+        std::vector<char32_t> candidates;
+        AddWithMarks(candidates, *c);
+        for (char32_t t : s.toTraditional.Variants(*c))
+            AddWithMarks(candidates, t);
+        table[k] = FirstEncodable(
+            candidates, [&](char32_t x) { return s.big5.EncodeDouble(x); }, kBig5Placeholder);
+    }
+    return table;
+}
+
+Table BuildBig5(const Sources& s) {
+    Table table(94 * 157);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const auto r = static_cast<unsigned>(k % 157);
+        const auto code =
+            static_cast<Code>((0xA1 + k / 157) << 8 | (r < 63 ? 0x40 + r : 0xA1 + r - 63));
+        const auto c = s.big5.Decode(code);
+        if (!c) {
+            table[k] = kGbkPlaceholder;
+            continue;
+        }
+        std::vector<char32_t> candidates;
+        AddWithMarks(candidates, *c);
+        for (char32_t t : s.toSimplified.Variants(*c))
+            AddWithMarks(candidates, t);
+        table[k] = FirstEncodable(
+            candidates, [&](char32_t x) { return s.EncodeGb2312(x); }, kGbkPlaceholder);
+    }
+    return table;
+}
+
+// Character forms over code page 936: two-byte codes to two-byte codes, so that a text keeps its
+// byte length; a code without another form maps to itself.
+Table BuildForms(const Sources& s) {
+    Table table(2 * kGbkCodes);
+    for (std::size_t k = 0; k < kGbkCodes; ++k) {
+        const Code code = GbkCodeAt(k);
+        const auto c = s.gbk.Decode(code);
+        const auto form = [&](const CharDict& dict) {
+            if (!c)
+                return code;
+            for (char32_t v : dict.Variants(*c)) {
+                if (const auto target = s.gbk.EncodeDouble(v))
+                    return *target;
+            }
+            return code;
+        };
+        table[k] = form(s.toTraditional);
+        table[kGbkCodes + k] = form(s.toSimplified);
+    }
+    return table;
+}
+
+void Write(const fs::path& path, const Table& table, std::size_t expectedEntries) {
+    if (table.size() != expectedEntries) {
+        throw std::runtime_error(path.filename().string() + ": wrong number of entries");
+    }
+    std::string bytes;
+    bytes.reserve(table.size() * 2);
+    for (Code code : table) {
+        if (code == 0)
+            throw std::runtime_error(path.filename().string() + ": entry 0");
+        bytes.push_back(static_cast<char>(code & 0xFF));
+        bytes.push_back(static_cast<char>(code >> 8));
+    }
+    const fs::path temp = fs::path(path) += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out)
+            throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER\n";
+        return 2;
+    }
+    try {
+        const fs::path out = argv[1];
+        fs::create_directories(out);
+        const Sources sources{fs::path(argv[2])};
+        Write(out / "JISN.dat", BuildJisn(sources), kGbkCodes);
+        Write(out / "GBKN.dat", BuildGbkn(sources), 7944);
+        Write(out / "GB.DAT", BuildGb(sources), 8178);
+        Write(out / "BIG5.DAT", BuildBig5(sources), 14758);
+        Write(out / "GBKFORM.dat", BuildForms(sources), 2 * kGbkCodes);
+    } catch (const std::exception& e) {
+        std::cerr << "kestrix_gen_tables: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
