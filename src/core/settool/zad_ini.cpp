@@ -3,44 +3,12 @@
 #include <cctype>
 #include <system_error>
 
+#include "core/config/paths.h"
 #include "core/encoding/unicode.h"
 
 namespace kestrix {
 
 namespace fs = std::filesystem;
-
-std::string TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    double sign = 1;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            sign = -1;
-        ++i;
-    }
-    double value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (i < text.size() && text[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-            value += (text[i] - '0') * scale;
-            scale /= 10;
-        }
-    }
-    return sign * value;
-}
 
 std::string ZadIniText(const ZadIniValues& v) {
     // The comment lines are the file's own Chinese text, in code page 936 like the values.

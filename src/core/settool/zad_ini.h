@@ -31,11 +31,4 @@ std::optional<std::filesystem::path> FindZadIni(const std::filesystem::path& fol
 // lines after the 19 would be read as settings.
 SaveResult SaveZadIni(const std::filesystem::path& folder, const ZadIniValues& values);
 
-// The text without leading and trailing spaces.
-std::string TrimSpaces(std::string_view text);
-
-// The leading number of a text, as the settings are read: leading blanks skipped, an optional
-// sign, digits and an optional fraction; a text without one counts as 0.
-double LeadingNumber(std::string_view text);
-
 }  // namespace kestrix

@@ -12,6 +12,9 @@
 namespace kestrix::ui {
 
 struct AppContext {
+    AppContext(Shell& s, std::filesystem::path folder)
+        : shell(s), programFolder(std::move(folder)) {}
+
     Shell& shell;
     std::filesystem::path programFolder;  // native path of the folder of the running program
     Edition edition = kEditionJP;

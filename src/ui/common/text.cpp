@@ -13,11 +13,6 @@ std::string ToCp936(const QString& text) {
     return Utf8ToCp936(text.toStdString());
 }
 
-std::string PathToCp936(const std::filesystem::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return Utf8ToCp936(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
-
 QString FromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -3,7 +3,6 @@
 // QString, and the display scripts of the windows.
 
 #include <QString>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@ namespace kestrix::ui {
 // code page 936 lacks become '?'.
 QString FromCp936(std::string_view cp936);
 std::string ToCp936(const QString& text);
-
-// A native path as the program's path strings carry it (code-page-936 bytes).
-std::string PathToCp936(const std::filesystem::path& path);
 
 // A UTF-8 message of core (warnings, failure reasons) as a QString.
 QString FromUtf8(std::string_view utf8);

@@ -166,8 +166,8 @@ std::string SettoolWindow::iniFileName() const {
     // The file under whatever letter case it has on disk; the name Kestrix opens otherwise, so
     // that the warning names where it was looked for.
     if (auto found = FindZadIni(programFolder_))
-        return PathToCp936(*found);
-    return PathToCp936(programFolder_) + "\\Zad.ini";
+        return ProgramPathString(*found);
+    return ProgramPathString(programFolder_) + "\\Zad.ini";
 }
 
 std::string SettoolWindow::readIni(const char* key) {

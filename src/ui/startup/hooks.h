@@ -34,8 +34,6 @@ struct StartupHooks {
     std::function<QWidget*(AppContext&)> createItemEditor;
     // Shows the officer editor window and then the list window.
     std::function<void(AppContext&)> openOfficerEditor;
-    // Sets up the portrait group table; the splash runs it at its load and again on a click.
-    std::function<void()> initPortraitGroups;
 };
 
 }  // namespace kestrix::ui

@@ -101,7 +101,7 @@ bool LauncherWindow::load() {
 void LauncherWindow::LoadPath() {
     if (ctx_.pathsLoaded)
         return;
-    LoadPathResult result = kestrix::LoadPath(ctx_.edition, PathToCp936(ctx_.programFolder));
+    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(ctx_.programFolder));
     for (const std::string& warning : result.warnings) {
         ctx_.shell.warning(this, ProgramTitle(), FromUtf8(warning));
     }

@@ -27,9 +27,6 @@ SplashWindow::SplashWindow(AppContext& ctx, StartupHooks hooks, QWidget* parent)
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(Label1, 2400, 3150, 4560, 270);
 
-    if (hooks_.initPortraitGroups)
-        hooks_.initPortraitGroups();
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
@@ -44,8 +41,6 @@ void SplashWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (finished_)
         return;
-    if (hooks_.initPortraitGroups)
-        hooks_.initPortraitGroups();
     finish();
 }
 

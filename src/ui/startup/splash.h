@@ -1,7 +1,8 @@
 #pragma once
 // Form5, the splash between the launcher and the officer editor: shown for 3000 ms or until it is
 // clicked, then it opens the editor and the list window (StartupHooks::openOfficerEditor) and
-// closes itself.
+// closes itself. The portrait group table the officer editor needs is a constant table of core
+// (PortraitGroupTable), ready before any window, so the splash has nothing to set up for it.
 
 #include <QWidget>
 
