@@ -23,7 +23,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -32,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "core/encoding/encoding.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,11 +40,12 @@ namespace fs = std::filesystem;
 using Code = std::uint16_t;
 using Table = std::vector<Code>;
 
-// Visible placeholders for assigned characters without counterpart.
+// Visible placeholders for characters without counterpart, and for unassigned source codes.
 constexpr Code kSjisPlaceholder = 0x81AC;  // 〓
 constexpr Code kGbkPlaceholder = 0xA1FE;   // 〓
 constexpr Code kBig5Placeholder = 0xA1BC;  // □ (BIG5 has no 〓)
-// What the Shift-JIS reader yields for a code without a place in its tables.
+// Except in GBKN.dat: there an unassigned code reads as the full-width space that the reader
+// gives any code without a place in its tables.
 constexpr Code kGbkFullWidthSpace = 0xA1A1;
 
 bool IsPrivateUse(char32_t c) {
@@ -53,7 +55,7 @@ bool IsPrivateUse(char32_t c) {
 // One ICU converter that answers only exact round-trip mappings.
 class Codec {
   public:
-    explicit Codec(const char* name) : name_(name) {
+    explicit Codec(const char* name) {
         UErrorCode status = U_ZERO_ERROR;
         converter_.reset(ucnv_open(name, &status));
         if (U_FAILURE(status) || !converter_) {
@@ -118,7 +120,6 @@ class Codec {
     struct Closer {
         void operator()(UConverter* c) const { ucnv_close(c); }
     };
-    std::string name_;
     std::unique_ptr<UConverter, Closer> converter_;
 };
 
@@ -145,7 +146,7 @@ class CharDict {
   public:
     CharDict(const fs::path& folder, const char* file, bool reversed = false) {
         const fs::path path = folder / file;
-        std::FILE* fp = std::fopen(path.c_str(), "rb");
+        std::FILE* fp = std::fopen(path.string().c_str(), "rb");
         if (!fp)
             throw std::runtime_error("cannot open " + path.string());
         opencc::MarisaDictPtr dict;
@@ -418,11 +419,11 @@ int main(int argc, char** argv) {
         const fs::path out = argv[1];
         fs::create_directories(out);
         const Sources sources{fs::path(argv[2])};
-        Write(out / "JISN.dat", BuildJisn(sources), kGbkCodes);
-        Write(out / "GBKN.dat", BuildGbkn(sources), 7944);
-        Write(out / "GB.DAT", BuildGb(sources), 8178);
-        Write(out / "BIG5.DAT", BuildBig5(sources), 14758);
-        Write(out / "GBKFORM.dat", BuildForms(sources), 2 * kGbkCodes);
+        Write(out / kestrix::kJisnFile, BuildJisn(sources), kGbkCodes);
+        Write(out / kestrix::kGbknFile, BuildGbkn(sources), 7944);
+        Write(out / kestrix::kGbFile, BuildGb(sources), 8178);
+        Write(out / kestrix::kBig5File, BuildBig5(sources), 14758);
+        Write(out / kestrix::kFormMapFile, BuildForms(sources), 2 * kGbkCodes);
     } catch (const std::exception& e) {
         std::cerr << "kestrix_gen_tables: " << e.what() << '\n';
         return 1;

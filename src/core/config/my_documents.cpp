@@ -10,8 +10,9 @@
 #include "core/encoding/unicode.h"
 
 #ifdef _WIN32
-#include <shlobj.h>
 #include <windows.h>
+// windows.h first
+#include <shlobj.h>
 #endif
 
 namespace fs = std::filesystem;

@@ -19,6 +19,7 @@
 // the game itself sees — and the native documents folder ("/home/<user>/Documents") without one.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>

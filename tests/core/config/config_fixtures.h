@@ -76,8 +76,8 @@ class ScopedEnv {
 
 // Escapes UTF-16 text the way Wine's registry writer does: code units above 127 as "\x" with four
 // hex digits when a hex digit follows, else as few as needed; control characters as C escapes or
-// octal; the backslash and the `specials` behind a backslash.
-inline std::string WineEscape(std::u16string_view text, std::string_view specials) {
+// octal; the backslash and the `marks` behind a backslash.
+inline std::string WineEscape(std::u16string_view text, std::string_view marks) {
     static constexpr char kEscapes[] = ".......abtnvfr.............e....";
     auto isHex = [](char16_t c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -103,7 +103,7 @@ inline std::string WineEscape(std::u16string_view text, std::string_view special
                 out += buffer;
             }
         } else {
-            if (c == u'\\' || specials.find(static_cast<char>(c)) != std::string_view::npos) {
+            if (c == u'\\' || marks.find(static_cast<char>(c)) != std::string_view::npos) {
                 out += '\\';
             }
             out += static_cast<char>(c);

@@ -1,0 +1,128 @@
+// kestrix-cli convert as a user's script sees it: bytes in, bytes out, exit code and message.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class ConvertCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kestrix-cli-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    CliRun Convert(const std::string& function, const std::string& input,
+                   const fs::path& program = KESTRIX_CLI_BINARY) {
+        std::ofstream(dir_ / "in", std::ios::binary) << input;
+        const std::string command = "'" + program.string() + "' convert '" + function + "' < '" +
+                                    (dir_ / "in").string() + "' > '" + (dir_ / "out").string() +
+                                    "' 2> '" + (dir_ / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        CliRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Slurp(dir_ / "out");
+        run.err = Slurp(dir_ / "err");
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ConvertCommandTest, WritesExactlyTheConvertedBytes) {
+    const struct {
+        const char* function;
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"GbkToSjis",
+         "A\xD6\xD0"
+         "B"s,
+         "\x92\x86"s},  // 中; the Latin letters vanish
+        {"ToGameText:jp",
+         "A\xD6\xD0"
+         "B"s,
+         "\x92\x86"s},
+        {"SjisToGbk", "\x92\x86"s, "\xD6\xD0"s},
+        {"FromGameText:jp", "\x92\x86"s, "\xD6\xD0"s},
+        {"GbToBig5", "\0A\xB9\xFA\r\n\xFF"s, "\0A\xB0\xEA\r\n\xFF"s},  // 国 -> 國, the rest copied
+        {"ToTraditional:1", "\xB9\xFA"s, "\xB0\xEA"s},
+        {"ToGameText:tc", "  \xB9\xFA  "s, "\xB0\xEA"s},  // trimmed
+        {"Big5ToGb", "\xB0\xEA\x00"s, "\xB9\xFA\x00"s},
+        {"FromGameText:tc", "\xB0\xEA"s, "\xB9\xFA"s},
+        {"ToTraditional:2", "\xB9\xFA"s, "\x87\xF8"s},  // 國 in code page 936
+        {"ToSimplified:2", "\x87\xF8"s, "\xB9\xFA"s},
+        {"ToSimplified:1", "\xB0\xEA"s, "\xB9\xFA"s},
+        {"ToTraditional:7", "\xB9\xFA"s, ""},
+        {"ToSimplified:-3", "\xB0\xEA"s, ""},
+        {"ToTraditional:99999999999999999999", "\xB9\xFA"s, ""},
+        {"GbkToSjis", "", ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Convert(c.function, c.in);
+        EXPECT_EQ(run.exitCode, 0) << c.function << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.function;
+        EXPECT_EQ(run.err, "") << c.function;
+    }
+}
+
+TEST_F(ConvertCommandTest, UnknownFunctionsFailWithAMessage) {
+    for (const char* function : {"Foo", "gbktosjis", "ToTraditional", "ToTraditional:x",
+                                 "ToGameText:de", "Foo:1", "ToTraditional:1.5"}) {
+        const CliRun run = Convert(function, "\xD6\xD0"s);
+        EXPECT_NE(run.exitCode, 0) << function;
+        EXPECT_EQ(run.out, "") << function;
+        EXPECT_NE(run.err.find(std::string("\"") + function + "\""), std::string::npos)
+            << function << ": " << run.err;
+    }
+}
+
+TEST_F(ConvertCommandTest, MissingTablesFailAndNameTheFile) {
+    // A copy of the program in a folder without tables.
+    const fs::path lonely = dir_ / "kestrix-cli";
+    fs::copy_file(KESTRIX_CLI_BINARY, lonely);
+    const struct {
+        const char* function;
+        const char* file;
+    } cases[] = {{"GbkToSjis", "JISN.dat"},
+                 {"FromGameText:jp", "GBKN.dat"},
+                 {"GbToBig5", "GB.DAT"},
+                 {"ToSimplified:1", "BIG5.DAT"},
+                 {"ToTraditional:2", "GBKFORM.dat"}};
+    for (const auto& c : cases) {
+        const CliRun run = Convert(c.function, "\xD6\xD0"s, lonely);
+        EXPECT_NE(run.exitCode, 0) << c.function;
+        EXPECT_EQ(run.out, "") << c.function;
+        EXPECT_NE(run.err.find(c.file), std::string::npos) << c.function << ": " << run.err;
+        EXPECT_NE(run.err.find(dir_.string()), std::string::npos) << c.function << ": " << run.err;
+    }
+}
+
+}  // namespace

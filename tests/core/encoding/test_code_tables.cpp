@@ -1,0 +1,184 @@
+// The generated code tables of the program folder, held against ICU's converters.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/config/paths.h"
+#include "core/encoding/encoding.h"
+#include "core/encoding/icu_oracle.h"
+#include "core/io/file_io.h"
+
+namespace kestrix {
+namespace {
+
+using test::IcuCodec;
+
+std::string Pair(unsigned lead, unsigned trail) {
+    return {static_cast<char>(lead), static_cast<char>(trail)};
+}
+
+class CodeTablesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const TableLoadResult loaded = LoadAllTables(ProgramFolder());
+        ASSERT_TRUE(loaded.ok) << loaded.message;
+    }
+    void SetUp() override { ASSERT_TRUE(JisGbkTablesLoaded() && GbBig5TablesLoaded()); }
+
+    IcuCodec gbk_{"windows-936"};
+    IcuCodec sjis_{"windows-31j"};
+    IcuCodec big5_{"windows-950"};
+    IcuCodec gb2312_{"GB2312"};
+};
+
+TEST_F(CodeTablesTest, FilesHaveTheirSizesAndNoEntryIsZero) {
+    const struct {
+        const char* name;
+        std::size_t bytes;
+    } files[] = {{kJisnFile, 47880},
+                 {kGbknFile, 15888},
+                 {kGbFile, 16356},
+                 {kBig5File, 29516},
+                 {kFormMapFile, 95760}};
+    for (const auto& file : files) {
+        const auto data = ReadFileBytes(ProgramFolder() / file.name);
+        ASSERT_TRUE(data) << file.name;
+        EXPECT_EQ(data->size(), file.bytes) << file.name;
+        // A 0 entry would write a 0x00 that cuts a fixed-width game field.
+        for (std::size_t i = 0; i + 1 < data->size(); i += 2) {
+            ASSERT_FALSE((*data)[i] == 0 && (*data)[i + 1] == 0) << file.name << " entry " << i / 2;
+        }
+    }
+}
+
+TEST_F(CodeTablesTest, EveryShiftJisCharacterGbkHasSurvivesReadAndWrite) {
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const std::string code = Pair(lead, trail);
+            const auto c = sjis_.DecodeOne(code);
+            if (!c)
+                continue;
+            const auto inGbk = gbk_.Encode(*c);
+            if (!inGbk)
+                continue;
+            const std::string read = SjisToGbk(code);
+            ASSERT_EQ(read, *inGbk) << std::hex << "Shift-JIS " << lead << trail;
+            // Duplicate codes (NEC and IBM rows) come back as the preferred code of the character.
+            ASSERT_EQ(GbkToSjis(read), *sjis_.Encode(*c))
+                << std::hex << "Shift-JIS " << lead << trail;
+        }
+    }
+}
+
+TEST_F(CodeTablesTest, EveryEntryIsACharacterOfItsTargetSet) {
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const std::string code = Pair(lead, trail);
+            const std::string sjis = GbkToSjis(code);
+            ASSERT_TRUE(sjis_.DecodeOne(sjis)) << std::hex << "GBK " << lead << trail;
+            const auto gbkChar = gbk_.DecodeOne(code);
+            // The same character whenever Shift-JIS has it.
+            if (gbkChar && sjis_.Encode(*gbkChar)) {
+                ASSERT_EQ(sjis, *sjis_.Encode(*gbkChar)) << std::hex << "GBK " << lead << trail;
+            }
+            if (lead <= 0x84 || lead == 0x87 || (lead >= 0x88 && lead <= 0x9F) ||
+                (lead >= 0xE0 && lead <= 0xEA) || lead == 0xED || lead == 0xEE ||
+                (lead >= 0xFA && lead <= 0xFC)) {
+                if (trail <= 0xFC) {
+                    const std::string gbk = SjisToGbk(code);
+                    ASSERT_TRUE(gbk_.DecodeOne(gbk)) << std::hex << "Shift-JIS " << lead << trail;
+                }
+            }
+            if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1) {
+                const std::string big5 = GbToBig5(code);
+                ASSERT_TRUE(big5_.DecodeOne(big5)) << std::hex << "GB2312 " << lead << trail;
+                if (gbkChar && big5_.Encode(*gbkChar)) {
+                    ASSERT_EQ(big5, *big5_.Encode(*gbkChar))
+                        << std::hex << "GB2312 " << lead << trail;
+                }
+            }
+            if (lead >= 0xA1 && ((trail >= 0x40 && trail <= 0x7E) || trail >= 0xA1)) {
+                const std::string gb = Big5ToGb(code);
+                ASSERT_TRUE(gb2312_.DecodeOne(gb)) << std::hex << "BIG5 " << lead << trail;
+                const auto big5Char = big5_.DecodeOne(code);
+                const auto inGb = big5Char ? gbk_.Encode(*big5Char) : std::nullopt;
+                if (inGb && inGb->size() == 2 && gb2312_.DecodeOne(*inGb)) {
+                    ASSERT_EQ(gb, *inGb) << std::hex << "BIG5 " << lead << trail;
+                }
+            }
+            // The character forms keep the byte length and stay in code page 936.
+            const std::string traditional = ToTraditional(code, 2);
+            const std::string simplified = ToSimplified(code, 2);
+            ASSERT_EQ(traditional.size(), 2u);
+            ASSERT_EQ(simplified.size(), 2u);
+            if (gbkChar) {
+                ASSERT_TRUE(gbk_.DecodeOne(traditional)) << std::hex << "GBK " << lead << trail;
+                ASSERT_TRUE(gbk_.DecodeOne(simplified)) << std::hex << "GBK " << lead << trail;
+            }
+        }
+    }
+}
+
+struct NameCase {
+    const char* screen;     // UTF-8 of the Simplified text typed on screen
+    const char* japan;      // what the Japanese edition stores
+    const char* japanRead;  // the Japanese edition's text read back: each character as it is
+    const char* big5;       // what the Traditional-Chinese edition stores
+    const char* big5Read;   // the Traditional-Chinese edition's text read back, in GB2312
+};
+
+TEST_F(CodeTablesTest, NamesReachTheGameInTheFormItsSetHas) {
+    const NameCase cases[] = {
+        {"织田信长", "織田信長", "織田信長", "織田信長", "织田信长"},
+        {"上杉谦信", "上杉謙信", "上杉謙信", "上杉謙信", "上杉谦信"},
+        {"岛津义弘", "島津義弘", "島津義弘", "島津義弘", "岛津义弘"},
+        {"国", "国", "国", "國", "国"},  // Shift-JIS has 国 itself
+        {"武田信玄", "武田信玄", "武田信玄", "武田信玄", "武田信玄"},
+        {"克里斯·安", "克里斯・安", "克里斯·安", "克里斯·安", "克里斯·安"},
+    };
+    for (const auto& c : cases) {
+        const std::string screen = gbk_.FromUtf8(c.screen);
+        EXPECT_EQ(ToGameText(screen, kEditionJP), sjis_.FromUtf8(c.japan)) << c.screen;
+        const std::string japanRead = FromGameText(sjis_.FromUtf8(c.japan), kEditionJP);
+        EXPECT_EQ(japanRead, gbk_.FromUtf8(c.japanRead)) << c.screen;
+        EXPECT_EQ(ToGameText(japanRead, kEditionJP), sjis_.FromUtf8(c.japan)) << c.screen;
+        EXPECT_EQ(ToGameText(screen, kEditionTC), big5_.FromUtf8(c.big5)) << c.screen;
+        EXPECT_EQ(FromGameText(big5_.FromUtf8(c.big5), kEditionTC), gbk_.FromUtf8(c.big5Read))
+            << c.screen;
+    }
+}
+
+// GB2312 itself holds a few Traditional characters such as 後; those stay.
+TEST_F(CodeTablesTest, TraditionalTextsReadAsSimplifiedInGb2312) {
+    const struct {
+        const char* big5;
+        const char* gb;
+    } cases[] = {{"國", "国"}, {"東", "东"}, {"長谷川", "长谷川"}, {"A國B", "A国B"}, {"後", "後"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Big5ToGb(big5_.FromUtf8(c.big5)), gbk_.FromUtf8(c.gb)) << c.big5;
+    }
+}
+
+TEST_F(CodeTablesTest, CharacterFormsConvertInCodePage936) {
+    const struct {
+        const char* simplified;
+        const char* traditional;
+    } cases[] = {{"织田信长", "織田信長"}, {"国", "國"}, {"A 发 1", "A 發 1"}, {"中", "中"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToTraditional(gbk_.FromUtf8(c.simplified), 2), gbk_.FromUtf8(c.traditional))
+            << c.simplified;
+        EXPECT_EQ(ToSimplified(gbk_.FromUtf8(c.traditional), 2), gbk_.FromUtf8(c.simplified))
+            << c.traditional;
+    }
+}
+
+}  // namespace
+}  // namespace kestrix
