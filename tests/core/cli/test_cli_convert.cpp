@@ -1,24 +1,18 @@
 // kestrix-cli convert as a user's script sees it: bytes in, bytes out, exit code and message.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "core/cli/cli_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kestrix::test::Cli;
+using kestrix::test::CliRun;
 using namespace std::string_literals;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 class ConvertCommandTest : public ::testing::Test {
   protected:
@@ -34,23 +28,9 @@ class ConvertCommandTest : public ::testing::Test {
         fs::remove_all(dir_, ec);
     }
 
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    CliRun Convert(const std::string& function, const std::string& input,
-                   const fs::path& program = KESTRIX_CLI_BINARY) {
-        std::ofstream(dir_ / "in", std::ios::binary) << input;
-        const std::string command = "'" + program.string() + "' convert '" + function + "' < '" +
-                                    (dir_ / "in").string() + "' > '" + (dir_ / "out").string() +
-                                    "' 2> '" + (dir_ / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Slurp(dir_ / "out");
-        run.err = Slurp(dir_ / "err");
-        return run;
+    static CliRun Convert(const std::string& function, const std::string& input,
+                          const fs::path& program = KESTRIX_CLI_BINARY) {
+        return Cli({"convert", function}, {.input = input, .program = program});
     }
 
     fs::path dir_;
@@ -87,7 +67,7 @@ TEST_F(ConvertCommandTest, WritesExactlyTheConvertedBytes) {
     };
     for (const auto& c : cases) {
         const CliRun run = Convert(c.function, c.in);
-        EXPECT_EQ(run.exitCode, 0) << c.function << ": " << run.err;
+        EXPECT_EQ(run.status, 0) << c.function << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.function;
         EXPECT_EQ(run.err, "") << c.function;
     }
@@ -97,7 +77,7 @@ TEST_F(ConvertCommandTest, UnknownFunctionsFailWithAMessage) {
     for (const char* function : {"Foo", "gbktosjis", "ToTraditional", "ToTraditional:x",
                                  "ToGameText:de", "Foo:1", "ToTraditional:1.5"}) {
         const CliRun run = Convert(function, "\xD6\xD0"s);
-        EXPECT_NE(run.exitCode, 0) << function;
+        EXPECT_NE(run.status, 0) << function;
         EXPECT_EQ(run.out, "") << function;
         EXPECT_NE(run.err.find(std::string("\"") + function + "\""), std::string::npos)
             << function << ": " << run.err;
@@ -118,7 +98,7 @@ TEST_F(ConvertCommandTest, MissingTablesFailAndNameTheFile) {
                  {"ToTraditional:2", "GBKFORM.dat"}};
     for (const auto& c : cases) {
         const CliRun run = Convert(c.function, "\xD6\xD0"s, lonely);
-        EXPECT_NE(run.exitCode, 0) << c.function;
+        EXPECT_NE(run.status, 0) << c.function;
         EXPECT_EQ(run.out, "") << c.function;
         EXPECT_NE(run.err.find(c.file), std::string::npos) << c.function << ": " << run.err;
         EXPECT_NE(run.err.find(dir_.string()), std::string::npos) << c.function << ": " << run.err;

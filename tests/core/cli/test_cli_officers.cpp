@@ -2,9 +2,6 @@
 // the program folder as a user would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstring>
 
 #include "core/cli/cli_run.h"
@@ -53,7 +50,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
     test::WriteFile(path, file);
 
     const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("3"), std::string::npos) << run.out;
 
     Bytes expected(file.begin(), file.begin() + 20);
@@ -72,7 +69,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
     fs::permissions(path, fs::perms::owner_read);
     const CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     EXPECT_NE(refused.status, 0);
-    EXPECT_NE(refused.out.find("只读"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.err.find("只读"), std::string::npos) << refused.err;
     EXPECT_EQ(*ReadFileBytes(path), expected);
 
     const CliRun missing =
@@ -91,7 +88,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     test::WriteFile(path, file);
 
     const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const OfficerSlot first = ThreeOfficers()[0];
     const std::vector<std::string> wanted = {
         "\"header\": \"6e6f62753133656469745f7639a1b2c378563412\"",
@@ -128,7 +125,7 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
     Append(file, SlotBytes(ThreeOfficers()[2]));
     test::WriteFile(path, file);
     const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)
         << run.out;
     EXPECT_NE(

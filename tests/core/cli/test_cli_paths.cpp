@@ -2,14 +2,12 @@
 // beside it, a Wine prefix in WINEPREFIX whose folders differ in case from the program's literals.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/cli/cli_run.h"
 #include "core/config/config_fixtures.h"
 
 namespace {
@@ -19,20 +17,15 @@ using kestrix::test::TempFolder;
 using kestrix::test::UserRegText;
 using kestrix::test::WriteBytes;
 
-std::string Quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct CliRun {
-    int exitCode = -1;
+// A run of the program with its output and its errors cut into lines.
+struct CliLines {
+    int status = -1;
     std::vector<std::string> out;
     std::vector<std::string> err;
 };
 
-std::vector<std::string> Lines(std::istream& in) {
+std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -70,29 +63,15 @@ class CliPaths : public ::testing::Test {
     }
     fs::path Docs() const { return prefix_ / "drive_c" / "users" / "tester" / "Documents"; }
 
-    CliRun RunPaths(const std::string& edition) {
-        const fs::path errFile = root_ / "stderr.txt";
-        const std::string command =
-            "cd " + Quote(root_.path().string()) +
-            " && env -u XDG_CONFIG_HOME WINEPREFIX=" + Quote(prefix_.string()) +
-            " HOME=" + Quote((root_ / "home").string()) + " USER=tester " +
-            Quote((bin_ / "kestrix-cli").string()) + " paths --edition " + edition + " 2>" +
-            Quote(errFile.string());
-        CliRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream outStream(out);
-        run.out = Lines(outStream);
-        std::ifstream errStream(errFile);
-        run.err = Lines(errStream);
-        return run;
+    CliLines RunPaths(const std::string& edition) {
+        const kestrix::test::CliRun run = kestrix::test::Cli(
+            {"paths", "--edition", edition}, {.environment = {{"XDG_CONFIG_HOME", std::nullopt},
+                                                              {"WINEPREFIX", prefix_.string()},
+                                                              {"HOME", (root_ / "home").string()},
+                                                              {"USER", "tester"}},
+                                              .workingFolder = root_.path(),
+                                              .program = bin_ / "kestrix-cli"});
+        return {run.status, Lines(run.out), Lines(run.err)};
     }
 
     TempFolder root_;
@@ -114,8 +93,8 @@ std::vector<std::string> Expected(
 }
 
 TEST_F(CliPaths, RegistryModeJapaneseEdition) {
-    const CliRun run = RunPaths("jp");
-    EXPECT_EQ(run.exitCode, 0);
+    const CliLines run = RunPaths("jp");
+    EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
     const std::string game = "C:\\Program Files\\KOEI\\Nobunaga13PK\\";
     const std::string docs = "C:\\users\\tester\\Documents\\KOEI\\Nobunaga13\\EDIT\\";
@@ -141,8 +120,8 @@ TEST_F(CliPaths, RegistryModeJapaneseEdition) {
 }
 
 TEST_F(CliPaths, RegistryModeTraditionalChineseEdition) {
-    const CliRun run = RunPaths("tc");
-    EXPECT_EQ(run.exitCode, 0);
+    const CliLines run = RunPaths("tc");
+    EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
     ASSERT_EQ(run.out.size(), 23u);
     const fs::path game = prefix_ / "drive_c" / "遊戲" / "信長之野望13PK";
@@ -170,8 +149,8 @@ TEST_F(CliPaths, MissingLibrariesAreReported) {
 
 TEST_F(CliPaths, MissingZadIniWarnsOnceAndTakesFileMode) {
     fs::remove(bin_ / "ZAD.INI");
-    const CliRun run = RunPaths("jp");
-    EXPECT_EQ(run.exitCode, 0);
+    const CliLines run = RunPaths("jp");
+    EXPECT_EQ(run.status, 0);
     const std::string iniPath = fs::canonical(bin_).string() + "\\Zad.ini";
     EXPECT_EQ(run.err, std::vector<std::string>{"无法加载配置文件！" + iniPath});
     ASSERT_EQ(run.out.size(), 23u);
@@ -188,8 +167,8 @@ TEST_F(CliPaths, FileModeTakesTheFoldersOfZadIni) {
                "[Nobunaga13]\r\nAUTOREADPATH=0\r\nWJDAT=C:\\users\\tester\\Documents\\KOEI\\"
                "Nobunaga13\\EDIT\\SETDATA\\EDATA000.13q\r\nGAMEPATH=C:\\program files\\KOEI\\"
                "Nobunaga13pk\\\r\nEDITKAOPATH=C:\\Program Files\\KOEI\\Nobunaga13PK\\\r\n");
-    const CliRun run = RunPaths("jp");
-    EXPECT_EQ(run.exitCode, 0);
+    const CliLines run = RunPaths("jp");
+    EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
     ASSERT_EQ(run.out.size(), 23u);
     EXPECT_EQ(run.out[0], "GamePath=C:\\program files\\KOEI\\Nobunaga13pk\\");
@@ -198,8 +177,8 @@ TEST_F(CliPaths, FileModeTakesTheFoldersOfZadIni) {
 }
 
 TEST_F(CliPaths, UnknownEditionIsRefused) {
-    const CliRun run = RunPaths("kr");
-    EXPECT_NE(run.exitCode, 0);
+    const CliLines run = RunPaths("kr");
+    EXPECT_NE(run.status, 0);
     EXPECT_TRUE(run.out.empty());
 }
 

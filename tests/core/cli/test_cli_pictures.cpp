@@ -29,7 +29,7 @@ class DemoGameTest : public ::testing::Test {
         fs::remove_all(root_);
         fs::create_directories(root_);
         const auto run = Cli({"demo", Prefix().string()});
-        ASSERT_EQ(run.status, 0) << run.out;
+        ASSERT_EQ(run.status, 0) << run.err;
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
     static fs::path Prefix() { return root_ / "prefix"; }
@@ -117,10 +117,10 @@ TEST_F(DemoGameTest, OpensInPathsWithLibrariesOk) {
     }
     std::ofstream(bin / "Zad.ini", std::ios::binary) << "[Nobunaga13]\r\n\r\nAUTOREADPATH=1\r\n";
     for (const char* edition : {"jp", "tc"}) {
-        const auto run =
-            Cli({"paths", "--edition", edition}, "WINEPREFIX='" + Prefix().string() + "'",
-                (bin / "kestrix-cli").string());
-        EXPECT_EQ(run.status, 0) << run.out;
+        const auto run = Cli(
+            {"paths", "--edition", edition},
+            {.environment = {{"WINEPREFIX", Prefix().string()}}, .program = bin / "kestrix-cli"});
+        EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("Libraries=ok"), std::string::npos) << edition << '\n' << run.out;
     }
 }
@@ -135,12 +135,12 @@ TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
     EXPECT_FALSE(fs::exists(other / "user.reg"));
 
     const auto again = Cli({"demo", Prefix().string()});
-    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(again.status, 0) << again.err;
 }
 
 TEST_F(DemoGameTest, PortraitAndItemCommands) {
     const auto info = Cli({"portrait", "info", (Grp() / "KAO_M.N13").string()});
-    ASSERT_EQ(info.status, 0) << info.out;
+    ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("imageCount: 1600\n"), std::string::npos);
     EXPECT_NE(info.out.find("\n49\t64\t64\tyes\n"), std::string::npos) << "width 64";
 
@@ -154,7 +154,7 @@ TEST_F(DemoGameTest, PortraitAndItemCommands) {
     const auto dump =
         Cli({"items", "dump", (Edit(kEditionJP) / "SETDATA" / "KDATA000.13T").string(), "--edition",
              "jp"});
-    ASSERT_EQ(dump.status, 0) << dump.out;
+    ASSERT_EQ(dump.status, 0) << dump.err;
     EXPECT_NE(dump.out.find("\"itemCount\": 5"), std::string::npos);
     EXPECT_NE(dump.out.find("\"itemName\": \"正宗\""), std::string::npos);
     EXPECT_NE(dump.out.find("\"itemKindCaption\": \"刀劍(武)\""), std::string::npos);
@@ -177,8 +177,8 @@ TEST_F(DemoGameTest, CommandsRefuseWhatCannotBeDrawnWithoutFalling) {
     };
     for (const auto& c : cases) {
         const auto run = Cli(c.args);
-        EXPECT_EQ(run.status, 1) << c.args[1] << ' ' << run.out;
-        EXPECT_NE(run.out.find("kestrix-cli: "), std::string::npos) << run.out;
+        EXPECT_EQ(run.status, 1) << c.args[1] << ' ' << run.Joined();
+        EXPECT_NE(run.err.find("kestrix-cli: "), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists(png));
 }

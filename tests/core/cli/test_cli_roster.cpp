@@ -64,8 +64,9 @@ TEST(CliRosterTest, PrintsARowWithItsOfficerNumber) {
     };
     for (const auto& c : cases) {
         const test::CliRun run = Cli(c.args);
-        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.expected) << c.args[1] << " " << c.args[2];
+        EXPECT_EQ(run.err, "") << c.args[1] << " " << c.args[2];
     }
 }
 
@@ -80,7 +81,7 @@ TEST(CliRosterTest, RefusesRowsThatDoNotExist) {
          }) {
         const test::CliRun run = Cli(args);
         EXPECT_NE(run.status, 0) << args[2];
-        EXPECT_NE(run.out.find("武将"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("武将"), std::string::npos) << run.err;
     }
 }
 
@@ -101,7 +102,7 @@ TEST(CliRosterTest, NewOfficersOfAnEditDataFile) {
 
     const test::CliRun run =
         Cli({"roster", "officer", "10001", "--file", path.string(), "--edition", "jp"});
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, R"({
   "row": 2308,
   "officer": 10001,
@@ -115,6 +116,7 @@ TEST(CliRosterTest, NewOfficersOfAnEditDataFile) {
   "bloodClan": "2"
 }
 )");
+    EXPECT_EQ(run.err, "");
     EXPECT_NE(Cli({"roster", "row", "2309", "--file", path.string()}).status, 0);
     EXPECT_NE(Cli({"roster", "row", "2308", "--file", (dir.path() / "none").string()}).status, 0);
     EXPECT_NE(Cli({"roster", "row", "2308", "--edition", "jp"}).status, 0);
