@@ -1,7 +1,6 @@
 #include "core/items/item_pictures.h"
 
 #include <fstream>
-#include <system_error>
 
 #include "core/portrait/binary_reading.h"
 
@@ -31,23 +30,13 @@ std::optional<std::int64_t> ItemPictureLibrary::PictureAt(int index) const {
 struct ItemPictureLibraryOpener {
     static OpenItemPicturesResult Open(const fs::path& path) {
         OpenItemPicturesResult result;
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) {
-            result.reason = "物品图片库不存在或不是普通文件：" + path.string();
-            return result;
-        }
-        const std::uint64_t fileSize = fs::file_size(path, ec);
-        std::ifstream in(path, std::ios::binary);
-        if (ec || !in) {
-            result.reason = "无法读取物品图片库：" + path.string();
-            return result;
-        }
-        if (fileSize < kItemPictureHeaderBytes) {
-            result.reason = "物品图片库太短，没有完整的文件头";
-            return result;
-        }
         std::uint8_t head[kItemPictureHeaderBytes];
-        ReadZeroPadded(in, 0, head, sizeof head);
+        auto file = OpenLibraryFile(path, head,
+                                    {"物品图片库不存在或不是普通文件：", "无法读取物品图片库：",
+                                     "物品图片库太短，没有完整的文件头"},
+                                    result.reason);
+        if (!file)
+            return result;
         ItemPictureLibrary library;
         library.path_ = path;
         ItemPictureHeader& h = library.header_;
@@ -58,31 +47,23 @@ struct ItemPictureLibraryOpener {
             result.reason = "物品图片库中没有图片";
             return result;
         }
-        std::vector<std::uint8_t> table;
-        if (!ReadTable(in, fileSize, h.pictureSizeTableAt, h.pictureCount, kImageSizeEntryBytes,
-                       table)) {
+        if (!ReadEntries(file->in, file->size, h.pictureSizeTableAt, h.pictureCount,
+                         kImageSizeEntryBytes, LoadSizeEntry, library.sizes_)) {
             result.reason = "物品图片尺寸表超出文件范围";
             return result;
         }
-        library.sizes_.resize(static_cast<std::size_t>(h.pictureCount));
-        for (std::size_t i = 0; i < library.sizes_.size(); ++i) {
-            const std::uint8_t* entry = &table[i * kImageSizeEntryBytes];
-            library.sizes_[i] = {LoadI16(entry + 4), LoadI16(entry + 6)};
-        }
-        if (!ReadTable(in, fileSize, h.bankAt, 1, kItemBankHeaderBytes, table)) {
+        std::vector<std::uint8_t> bank;
+        if (!ReadTable(file->in, file->size, h.bankAt, 1, kItemBankHeaderBytes, bank)) {
             result.reason = "物品图片库的图片区超出文件范围";
             return result;
         }
-        h.bankCount = LoadI32(table.data() + 16);
+        h.bankCount = LoadI32(bank.data() + 16);
         const std::int64_t offsetsAt = std::int64_t{h.bankAt} + std::int64_t{kItemBankHeaderBytes} +
                                        4 * std::int64_t{h.bankCount};
-        if (h.bankCount < 0 || !ReadTable(in, fileSize, offsetsAt, h.bankCount, 4, table)) {
+        if (h.bankCount < 0 || !ReadEntries(file->in, file->size, offsetsAt, h.bankCount, 4,
+                                            LoadI32, library.bankOffsets_)) {
             result.reason = "物品图片库的图片位置表超出文件范围";
             return result;
-        }
-        library.bankOffsets_.resize(static_cast<std::size_t>(h.bankCount));
-        for (std::size_t i = 0; i < library.bankOffsets_.size(); ++i) {
-            library.bankOffsets_[i] = LoadI32(&table[i * 4]);
         }
         result.library = std::move(library);
         return result;
@@ -122,16 +103,7 @@ RgbImage DrawItemPicture(const ItemPictureLibrary& library, int index, std::stri
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(image.height));
     ReadZeroPadded(in, static_cast<std::uint64_t>(*at) + kItemPicturePrefixBytes, pixels.data(),
                    pixels.size());
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    std::uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * rowBytes;
-        for (int x = 0; x < image.width; ++x, src += 4, out += 3) {
-            out[0] = src[2];
-            out[1] = src[1];
-            out[2] = src[0];
-        }
-    }
+    TexelsToRgb(pixels.data(), rowBytes, true, image);
     return image;
 }
 

@@ -1,8 +1,11 @@
 #include "core/portrait/binary_reading.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace kestrix {
+
+namespace fs = std::filesystem;
 
 void ReadZeroPadded(std::istream& in, std::uint64_t offset, std::uint8_t* out, std::size_t count) {
     std::fill_n(out, count, std::uint8_t{0});
@@ -28,6 +31,41 @@ bool ReadTable(std::istream& in, std::uint64_t fileSize, std::int64_t at, std::i
     out.assign(static_cast<std::size_t>(bytes), 0);
     ReadZeroPadded(in, static_cast<std::uint64_t>(at), out.data(), out.size());
     return true;
+}
+
+std::optional<LibraryFile> OpenLibraryFile(const fs::path& path, std::span<std::uint8_t> head,
+                                           const LibraryFileTexts& texts, std::string& reason) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        reason = texts.missing + path.string();
+        return std::nullopt;
+    }
+    LibraryFile file;
+    file.size = fs::file_size(path, ec);
+    file.in.open(path, std::ios::binary);
+    if (ec || !file.in) {
+        reason = texts.unreadable + path.string();
+        return std::nullopt;
+    }
+    if (file.size < head.size()) {
+        reason = texts.tooShort;
+        return std::nullopt;
+    }
+    ReadZeroPadded(file.in, 0, head.data(), head.size());
+    return file;
+}
+
+void TexelsToRgb(const std::uint8_t* texels, std::size_t rowBytes, bool bgr, RgbImage& image) {
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    std::uint8_t* out = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* src = texels + static_cast<std::size_t>(y) * rowBytes;
+        for (int x = 0; x < image.width; ++x, src += 4, out += 3) {
+            out[0] = bgr ? src[2] : src[0];
+            out[1] = src[1];
+            out[2] = bgr ? src[0] : src[2];
+        }
+    }
 }
 
 }  // namespace kestrix

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <system_error>
 
 #include "core/portrait/binary_reading.h"
 
@@ -35,23 +34,13 @@ std::optional<std::uint16_t> PortraitLibrary::FormatOf(int index) const {
 struct PortraitLibraryOpener {
     static OpenLibraryResult Open(const fs::path& path) {
         OpenLibraryResult result;
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) {
-            result.reason = "文件不存在或不是普通文件：" + path.string();
-            return result;
-        }
-        const std::uint64_t fileSize = fs::file_size(path, ec);
-        std::ifstream in(path, std::ios::binary);
-        if (ec || !in) {
-            result.reason = "无法读取文件：" + path.string();
-            return result;
-        }
-        if (fileSize < kLibraryHeaderBytes) {
-            result.reason = "文件太短，没有完整的文件头";
-            return result;
-        }
         std::uint8_t head[kLibraryHeaderBytes];
-        ReadZeroPadded(in, 0, head, sizeof head);
+        auto file = OpenLibraryFile(
+            path, head,
+            {"文件不存在或不是普通文件：", "无法读取文件：", "文件太短，没有完整的文件头"},
+            result.reason);
+        if (!file)
+            return result;
         PortraitLibrary library;
         library.path_ = path;
         LibraryHeader& h = library.header_;
@@ -65,24 +54,17 @@ struct PortraitLibraryOpener {
             return result;
         }
         // A table must lie inside the file; this also bounds what is allocated for it.
-        std::vector<std::uint8_t> table;
-        if (!ReadTable(in, fileSize, h.offsetTableAt, h.imageCount, kImageOffsetEntryBytes,
-                       table)) {
+        if (!ReadEntries(
+                file->in, file->size, h.offsetTableAt, h.imageCount, kImageOffsetEntryBytes,
+                [](const std::uint8_t* e) { return ImageOffsetEntry{LoadI32(e)}; },
+                library.offsets_)) {
             result.reason = "偏移表超出文件范围";
             return result;
         }
-        library.offsets_.resize(static_cast<std::size_t>(h.imageCount));
-        for (std::size_t i = 0; i < library.offsets_.size(); ++i) {
-            library.offsets_[i].imageAt = LoadI32(&table[i * kImageOffsetEntryBytes]);
-        }
-        if (!ReadTable(in, fileSize, h.sizeTableAt, h.sizeCount, kImageSizeEntryBytes, table)) {
+        if (!ReadEntries(file->in, file->size, h.sizeTableAt, h.sizeCount, kImageSizeEntryBytes,
+                         LoadSizeEntry, library.sizes_)) {
             result.reason = "尺寸表超出文件范围";
             return result;
-        }
-        library.sizes_.resize(static_cast<std::size_t>(h.sizeCount));
-        for (std::size_t i = 0; i < library.sizes_.size(); ++i) {
-            const std::uint8_t* entry = &table[i * kImageSizeEntryBytes];
-            library.sizes_[i] = {LoadI16(entry + 4), LoadI16(entry + 6)};
         }
         result.library = std::move(library);
         return result;
@@ -127,35 +109,23 @@ RgbImage PortraitDrawer::Draw(const PortraitLibrary& library, int index, std::st
     RgbImage image;
     image.width = std::min<int>(size->width, side);
     image.height = std::min<int>(size->height, side);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     const std::uint64_t dataAt = static_cast<std::uint64_t>(at) + kImageHeaderBytes;
-    const auto rowTexels = static_cast<std::size_t>(side);
+    const std::size_t rowBytes = static_cast<std::size_t>(side) * 4;
 
     std::vector<std::uint8_t> texels;
-    constexpr std::size_t texelBytes = 4;
     if (format == kBlockTextureFormat) {
         const int blockRows = (image.height + 3) / 4;
         std::vector<std::uint8_t> blocks(static_cast<std::size_t>(blockRows) * (side / 4) *
                                          kTextureBlockBytes);
         ReadZeroPadded(in, dataAt, blocks.data(), blocks.size());
-        texels.resize(rowTexels * 4 * static_cast<std::size_t>(blockRows) * 4);
+        texels.resize(rowBytes * static_cast<std::size_t>(blockRows) * 4);
         DecodeBlockRows(blocks.data(), side, blockRows, texels.data());
     } else {
-        texels.resize(rowTexels * 4 * static_cast<std::size_t>(image.height));
+        texels.resize(rowBytes * static_cast<std::size_t>(image.height));
         ReadZeroPadded(in, dataAt + kPlainPictureSkipBytes, texels.data(), texels.size());
     }
     // Compressed texels are red, green, blue; plain pixels blue, green, red.
-    const bool bgr = format != kBlockTextureFormat;
-    std::uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* src =
-            texels.data() + static_cast<std::size_t>(y) * rowTexels * texelBytes;
-        for (int x = 0; x < image.width; ++x, src += texelBytes, out += 3) {
-            out[0] = bgr ? src[2] : src[0];
-            out[1] = src[1];
-            out[2] = bgr ? src[0] : src[2];
-        }
-    }
+    TexelsToRgb(texels.data(), rowBytes, format != kBlockTextureFormat, image);
     return image;
 }
 
