@@ -7,28 +7,11 @@
 namespace kestrix {
 namespace {
 
+using testing::PixelAt;
+using testing::Pixels;
 using testing::Poke16;
 using testing::Poke32;
 using testing::Rgb;
-
-Rgb PixelAt(const RgbImage& image, int x, int y) {
-    const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
-    return {p[0], p[1], p[2]};
-}
-
-// Wp x Hp pixels where pixel (x, y) is coloured (x, y, tag).
-std::vector<std::uint8_t> Pixels(int wp, int hp, std::uint8_t tag) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(wp) * hp * 4, 0xEE);
-    for (int y = 0; y < hp; ++y) {
-        for (int x = 0; x < wp; ++x) {
-            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * wp + x) * 4];
-            p[0] = tag;
-            p[1] = static_cast<std::uint8_t>(y);
-            p[2] = static_cast<std::uint8_t>(x);
-        }
-    }
-    return pixels;
-}
 
 class ItemPicturesTest : public testing::ScratchFolderTest {};
 
@@ -111,28 +94,18 @@ TEST_F(ItemPicturesTest, PixelsPastTheEndAreBlack) {
 TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithAReason) {
     const Bytes good = BuildItemPictureLibrary({{40, 40, Pixels(64, 64, 1)}});
     const std::size_t bankAt = 64 + 12;
-    const struct {
-        const char* name;
-        std::size_t at;
-        std::uint32_t value;
-    } pokes[] = {
-        {"no pictures", 12, 0},
-        {"huge picture count", 12, 0x7FFFFFFF},
-        {"negative picture count", 12, 0xFFFFFFFF},
-        {"size table beyond the file", 16, 0x7FFFFFF0},
-        {"bank beyond the file", 32, 0x7FFFFFF0},
-        {"negative bank", 32, 0xFFFFFFF0},
-        {"huge bank count", bankAt + 16, 0x7FFFFFFF},
-        {"negative bank count", bankAt + 16, 0x80000000},
-    };
-    for (const auto& p : pokes) {
-        SCOPED_TRACE(p.name);
-        Bytes file = good;
-        Poke32(file, p.at, p.value);
-        const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
-        EXPECT_FALSE(opened.library);
-        EXPECT_FALSE(opened.reason.empty());
-    }
+    ExpectEachDamageRefused(good,
+                            {
+                                {"no pictures", 12, 0},
+                                {"huge picture count", 12, 0x7FFFFFFF},
+                                {"negative picture count", 12, 0xFFFFFFFF},
+                                {"size table beyond the file", 16, 0x7FFFFFF0},
+                                {"bank beyond the file", 32, 0x7FFFFFF0},
+                                {"negative bank", 32, 0xFFFFFFF0},
+                                {"huge bank count", bankAt + 16, 0x7FFFFFFF},
+                                {"negative bank count", bankAt + 16, 0x80000000},
+                            },
+                            "kahou.n13", OpenItemPictureLibrary);
     for (const Bytes& file : {Bytes{}, Bytes{1}, Bytes(63, 0)}) {
         EXPECT_FALSE(OpenItemPictureLibrary(Write("short.n13", file)).library) << file.size();
     }

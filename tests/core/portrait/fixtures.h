@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures for the picture tests: a scratch folder per test, files written from bytes, and
-// little-endian pokes into hand-built containers.
+// Fixtures for the picture tests: a scratch folder per test, files written from bytes,
+// little-endian pokes into hand-built containers, and pictures made and read pixel by pixel.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,35 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/io/file_io.h"
+#include "core/portrait/texture.h"
 
 namespace kestrix::testing {
+
+inline void Poke16(Bytes& b, std::size_t at, std::uint16_t v) {
+    if (b.size() < at + 2)
+        b.resize(at + 2);
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline void Poke32(Bytes& b, std::size_t at, std::uint32_t v) {
+    if (b.size() < at + 4)
+        b.resize(at + 4);
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// A header or table field of a good file set to a value that spoils it.
+struct Damage {
+    const char* name;
+    std::size_t at;
+    std::uint32_t value;
+};
 
 class ScratchFolderTest : public ::testing::Test {
   protected:
@@ -35,21 +58,21 @@ class ScratchFolderTest : public ::testing::Test {
                   static_cast<std::streamsize>(bytes.size()));
         return path;
     }
+    // Each damage alone, written to `name` and opened with `open`, must be refused with a reason.
+    template <typename Open>
+    void ExpectEachDamageRefused(const Bytes& good, std::initializer_list<Damage> damages,
+                                 const std::string& name, Open open) const {
+        for (const auto& d : damages) {
+            SCOPED_TRACE(d.name);
+            Bytes file = good;
+            Poke32(file, d.at, d.value);
+            const auto opened = open(Write(name, file));
+            EXPECT_FALSE(opened.library);
+            EXPECT_FALSE(opened.reason.empty());
+        }
+    }
     std::filesystem::path dir_;
 };
-
-inline void Poke16(Bytes& b, std::size_t at, std::uint16_t v) {
-    if (b.size() < at + 2)
-        b.resize(at + 2);
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-inline void Poke32(Bytes& b, std::size_t at, std::uint32_t v) {
-    if (b.size() < at + 4)
-        b.resize(at + 4);
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
 
 // A 16-byte block: alpha half filled with a pattern the decoder must ignore, then c0, c1 and the
 // four index rows.
@@ -65,18 +88,26 @@ inline std::array<std::uint8_t, 16> Block(std::uint16_t c0, std::uint16_t c1,
     return b;
 }
 
-// A plain side x side picture body: 12 skipped bytes, then blue, green, red, unused per pixel,
-// with pixel (x, y) coloured (x, y, 7).
-inline std::vector<std::uint8_t> PlainBody(int side) {
-    std::vector<std::uint8_t> body(12 + static_cast<std::size_t>(side) * side * 4, 0xEE);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            std::uint8_t* p = &body[12 + (static_cast<std::size_t>(y) * side + x) * 4];
-            p[0] = 7;
+// wp x hp stored pixels, blue, green, red, unused (0xEE) each, with pixel (x, y) coloured
+// (x, y, tag).
+inline std::vector<std::uint8_t> Pixels(int wp, int hp, std::uint8_t tag) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(wp) * hp * 4, 0xEE);
+    for (int y = 0; y < hp; ++y) {
+        for (int x = 0; x < wp; ++x) {
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * wp + x) * 4];
+            p[0] = tag;
             p[1] = static_cast<std::uint8_t>(y);
             p[2] = static_cast<std::uint8_t>(x);
         }
     }
+    return pixels;
+}
+
+// A plain side x side picture body: 12 skipped bytes (0xEE), then Pixels(side, side, 7).
+inline std::vector<std::uint8_t> PlainBody(int side) {
+    std::vector<std::uint8_t> body(12, 0xEE);
+    const auto pixels = Pixels(side, side, 7);
+    body.insert(body.end(), pixels.begin(), pixels.end());
     return body;
 }
 
@@ -86,6 +117,11 @@ struct Rgb {
 };
 inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << '(' << c.r << ", " << c.g << ", " << c.b << ')';
+}
+
+inline Rgb PixelAt(const RgbImage& image, int x, int y) {
+    const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
+    return {p[0], p[1], p[2]};
 }
 
 }  // namespace kestrix::testing

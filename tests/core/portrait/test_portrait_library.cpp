@@ -10,14 +10,10 @@ namespace kestrix {
 namespace {
 
 using testing::Block;
+using testing::PixelAt;
 using testing::Poke16;
 using testing::Poke32;
 using testing::Rgb;
-
-Rgb PixelAt(const RgbImage& image, int x, int y) {
-    const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
-    return {p[0], p[1], p[2]};
-}
 
 // A compressed texture of `side` texels whose every block is `block`.
 std::vector<std::uint8_t> UniformBlocks(int side, const std::array<std::uint8_t, 16>& block) {
@@ -186,28 +182,19 @@ TEST_F(PortraitLibraryTest, PictureOffsetsOutsideTheFile) {
 
 TEST_F(PortraitLibraryTest, DamagedFilesFailToOpenWithoutCrashing) {
     const Bytes good = BuildPortraitLibrary({{40, 40, 0, testing::PlainBody(64)}});
-    const struct {
-        const char* name;
-        std::size_t at;
-        std::uint32_t value;
-    } pokes[] = {
-        {"image count zero", 4, 0},
-        {"size count zero", 12, 0},
-        {"negative image count", 4, 0x80000000},
-        {"huge image count", 4, 0x7FFFFFFF},
-        {"huge size count", 12, 0x7FFFFFFF},
-        {"offset table beyond the file", 8, 0x7FFFFFF0},
-        {"negative offset table", 8, 0xFFFFFFF8},
-        {"size table beyond the file", 16, static_cast<std::uint32_t>(good.size() - 4)},
-    };
-    for (const auto& p : pokes) {
-        SCOPED_TRACE(p.name);
-        Bytes file = good;
-        Poke32(file, p.at, p.value);
-        const auto opened = OpenPortraitLibrary(Write("damaged.N13", file));
-        EXPECT_FALSE(opened.library);
-        EXPECT_FALSE(opened.reason.empty());
-    }
+    ExpectEachDamageRefused(
+        good,
+        {
+            {"image count zero", 4, 0},
+            {"size count zero", 12, 0},
+            {"negative image count", 4, 0x80000000},
+            {"huge image count", 4, 0x7FFFFFFF},
+            {"huge size count", 12, 0x7FFFFFFF},
+            {"offset table beyond the file", 8, 0x7FFFFFF0},
+            {"negative offset table", 8, 0xFFFFFFF8},
+            {"size table beyond the file", 16, static_cast<std::uint32_t>(good.size() - 4)},
+        },
+        "damaged.N13", OpenPortraitLibrary);
     for (const Bytes& file : {Bytes{}, Bytes{0x4B}, Bytes(31, 0xFF)}) {
         EXPECT_FALSE(OpenPortraitLibrary(Write("short.N13", file)).library) << file.size();
     }
