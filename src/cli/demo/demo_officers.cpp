@@ -105,10 +105,7 @@ const DemoOfficer kOfficers[] = {
 OfficerSlot MakeSlot(const DemoOfficer& o, int slotIndex, Edition edition) {
     OfficerSlot slot;
     OfficerRecord& r = slot.record;
-    std::memcpy(r.recordTag.data(), kRecordTag, r.recordTag.size());
-    r.tagFill = {0x20, 0x20};
-    r.preset1 = 7;
-    r.preset3 = 1;
+    StampRecordHead(r);
     StoreText(r.familyName, Utf8ToCp936(o.family), edition, true);
     StoreText(r.familyReading, Utf8ToCp936(o.familyReading), edition, true);
     StoreText(r.givenName, Utf8ToCp936(o.given), edition, true);

@@ -1,7 +1,6 @@
 #include "core/editor/officer_form.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -170,13 +169,7 @@ OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int sl
     OfficerRecord& r = slot.record;
     OfficerCompanion& c = slot.companion;
 
-    std::memcpy(r.recordTag.data(), kRecordTag, r.recordTag.size());
-    r.tagFill = {0x20, 0x20};
-    r.preset1 = 7;
-    r.preset2 = 0;
-    r.preset3 = 1;
-    r.preset4 = 0;
-    r.preset5 = 0;
+    StampRecordHead(r);
 
     const OfficerRecord* kept = shown != nullptr ? &shown->slot.record : nullptr;
     const OfficerForm* before = shown != nullptr ? &shown->form : nullptr;

@@ -5,6 +5,7 @@
 // padded with 0x00. Nothing is validated while reading: every value is kept as it was found so
 // that a slot the editor does not change is written back unchanged.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,18 @@ struct OfficerRecord {
 
     bool operator==(const OfficerRecord&) const = default;
 };
+
+// The fixed head of every record the editor writes: the tag, two spaces and the preset words
+// 7, 0, 1, 0, 0.
+inline void StampRecordHead(OfficerRecord& r) {
+    std::copy_n(kRecordTag, r.recordTag.size(), r.recordTag.begin());
+    r.tagFill = {0x20, 0x20};
+    r.preset1 = 7;
+    r.preset2 = 0;
+    r.preset3 = 1;
+    r.preset4 = 0;
+    r.preset5 = 0;
+}
 
 // A flag and, only when the flag is exactly 1, a value. A flag of any other value is kept as read
 // and written alone, like 0. Reading a flag other than 1 leaves the value as the slot held it.
