@@ -29,10 +29,8 @@ std::string HexI16(std::int16_t value) {
 }
 
 void Dump(const ItemsOptions& options) {
-    const Edition edition = options.edition == "tc" ? kEditionTC : kEditionJP;
-    const TableLoadResult tables = LoadAllTables(ProgramFolder());
-    if (!tables.ok)
-        Fail(tables.message);
+    const Edition edition = EditionOf(options.edition);
+    LoadTablesOrFail();
     const ItemLoadResult loaded = LoadItemFile(options.file, edition);
     if (!loaded.ok)
         Fail(loaded.reason);
@@ -75,10 +73,7 @@ void Render(const ItemsOptions& options) {
         Fail(opened.reason);
     std::string reason;
     const RgbImage image = DrawItemPicture(*opened.library, options.index, &reason);
-    if (image.empty())
-        Fail("无法绘制图片 " + std::to_string(options.index) + "：" + reason);
-    if (!WritePng(image, options.out, reason))
-        Fail(reason);
+    WritePictureOrFail(image, options.index, reason, options.out);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {

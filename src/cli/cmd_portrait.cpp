@@ -46,10 +46,7 @@ void Render(const PortraitOptions& options) {
     PortraitDrawer drawer;
     std::string reason;
     const RgbImage image = drawer.Draw(library, options.index, &reason);
-    if (image.empty())
-        Fail("无法绘制图片 " + std::to_string(options.index) + "：" + reason);
-    if (!WritePng(image, options.out, reason))
-        Fail(reason);
+    WritePictureOrFail(image, options.index, reason, options.out);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cstring>
 
+#include "cli/commands.h"
+
 namespace kestrix::cli {
 
 bool WritePng(const RgbImage& image, const std::string& path, std::string& reason) {
@@ -21,6 +23,15 @@ bool WritePng(const RgbImage& image, const std::string& path, std::string& reaso
         return false;
     }
     return true;
+}
+
+void WritePictureOrFail(const RgbImage& image, int index, const std::string& whyEmpty,
+                        const std::string& path) {
+    if (image.empty())
+        Fail("无法绘制图片 " + std::to_string(index) + "：" + whyEmpty);
+    std::string reason;
+    if (!WritePng(image, path, reason))
+        Fail(reason);
 }
 
 }  // namespace kestrix::cli
