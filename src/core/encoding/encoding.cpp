@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -139,6 +141,51 @@ inline std::optional<std::size_t> GbkIndex(std::string_view text, std::size_t i)
     return std::nullopt;
 }
 
+// Index of a GB2312 two-byte unit starting at i in the 94-column table GB.DAT, or none.
+inline std::optional<std::size_t> GbIndex(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size())
+        return std::nullopt;
+    const unsigned first = Byte(text, i);
+    const unsigned second = Byte(text, i + 1);
+    if (first >= 0xA1 && first <= 0xF7 && second >= 0xA1 && second <= 0xFE)
+        return (first - 0xA1) * 94 + (second - 0xA1);
+    return std::nullopt;
+}
+
+// Index of a BIG5 two-byte unit starting at i in the 157-column table BIG5.DAT, or none.
+inline std::optional<std::size_t> Big5Index(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size())
+        return std::nullopt;
+    const unsigned first = Byte(text, i);
+    const unsigned second = Byte(text, i + 1);
+    std::size_t k = kBig5Entries;
+    if (first >= 0xA1 && second >= 0x40 && second <= 0x7E) {
+        k = (first - 0xA1) * 157 + (second - 0x40);
+    } else if (first >= 0xA1 && second >= 0xA1 && second <= 0xFE) {
+        k = (first - 0xA1) * 157 + 63 + (second - 0xA1);
+    }
+    if (k < kBig5Entries)
+        return k;
+    return std::nullopt;
+}
+
+// Puts every two-byte unit that `indexOf` finds through `table`; every other byte is copied.
+template <typename IndexOf>
+std::string MapUnits(std::string_view text, IndexOf indexOf, std::span<const std::uint16_t> table) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const auto k = indexOf(text, i)) {
+            Put(out, table[*k]);
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
 bool EnsureGbBig5() {
     if (!gGbBig5.loaded)
         LoadGbBig5Tables(gGbBig5.folder ? *gGbBig5.folder : ProgramFolder());
@@ -150,17 +197,8 @@ bool EnsureGbBig5() {
 std::string MapForms(std::string_view text, std::size_t half) {
     if (!EnsureGbBig5())
         return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto k = GbkIndex(text, i)) {
-            Put(out, gGbBig5.forms[half * kGbkCodes + *k]);
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-            ++i;
-        }
-    }
+    std::string out =
+        MapUnits(text, GbkIndex, std::span(gGbBig5.forms).subspan(half * kGbkCodes, kGbkCodes));
     out.resize(text.size(), ' ');
     return out;
 }
@@ -294,49 +332,13 @@ bool GbBig5TablesLoaded() {
 std::string GbToBig5(std::string_view text) {
     if (!EnsureGbBig5())
         return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (i + 1 < text.size()) {
-            const unsigned first = Byte(text, i);
-            const unsigned second = Byte(text, i + 1);
-            if (first >= 0xA1 && first <= 0xF7 && second >= 0xA1 && second <= 0xFE) {
-                Put(out, gGbBig5.gb[(first - 0xA1) * 94 + (second - 0xA1)]);
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-        ++i;
-    }
-    return out;
+    return MapUnits(text, GbIndex, gGbBig5.gb);
 }
 
 std::string Big5ToGb(std::string_view text) {
     if (!EnsureGbBig5())
         return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (i + 1 < text.size()) {
-            const unsigned first = Byte(text, i);
-            const unsigned second = Byte(text, i + 1);
-            std::size_t k = kBig5Entries;
-            if (first >= 0xA1 && second >= 0x40 && second <= 0x7E) {
-                k = (first - 0xA1) * 157 + (second - 0x40);
-            } else if (first >= 0xA1 && second >= 0xA1 && second <= 0xFE) {
-                k = (first - 0xA1) * 157 + 63 + (second - 0xA1);
-            }
-            if (k < kBig5Entries) {
-                Put(out, gGbBig5.big5[k]);
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-        ++i;
-    }
-    return out;
+    return MapUnits(text, Big5Index, gGbBig5.big5);
 }
 
 std::string ToTraditional(std::string_view text, int mode) {
