@@ -1,0 +1,32 @@
+// kestrix-cli demo: writes a synthetic game setup shaped like a Wine prefix.
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/demo/demo_game.h"
+#include "cli/json.h"
+
+namespace kestrix::cli {
+
+namespace {
+
+const CommandRegistrar registrar([](CLI::App& app) {
+    auto dir = std::make_shared<std::string>();
+    auto* demo = app.add_subcommand("demo", "Write a demo game (a Wine prefix) into DIR");
+    demo->add_option("DIR", *dir, "folder for the demo's Wine prefix")->required();
+    demo->callback([dir] {
+        const TableLoadResult tables = LoadAllTables(ProgramFolder());
+        if (!tables.ok)
+            Fail(tables.message);
+        const auto result = demo::WriteDemoGame(*dir);
+        if (!result.ok)
+            Fail(result.message);
+        std::cout << result.message << '\n';
+    });
+});
+
+}  // namespace
+
+}  // namespace kestrix::cli

@@ -1,0 +1,80 @@
+// kestrix-cli officers dump FILE --edition jp|tc
+// kestrix-cli officers resave FILE --edition jp|tc
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "cli/officer_json.h"
+#include "core/config/paths.h"
+#include "core/encoding/unicode.h"
+#include "core/officer/edit_data_file.h"
+
+namespace kestrix::cli {
+namespace {
+
+struct OfficerOptions {
+    std::string file;
+    std::string edition;
+};
+
+// Loads an edit-data file, or ends the run when it is missing or unreadable.
+std::unique_ptr<OfficerTable> LoadOrFail(EditDataFile& file) {
+    auto table = std::make_unique<OfficerTable>();
+    const EditDataLoad load = file.Load(*table);
+    if (load.status != EditDataLoad::Status::Loaded)
+        Fail(load.message);
+    return table;
+}
+
+void Dump(const OfficerOptions& options) {
+    LoadTablesOrFail();
+    const Edition edition = EditionOf(options.edition);
+    EditDataFile file(options.file);
+    const auto table = LoadOrFail(file);
+    JsonWriter json(std::cout);
+    json.BeginObject();
+    json.Field("header", HexOf(table->header));
+    json.Field("officerCount", table->officerCount);
+    json.Key("officers").BeginArray();
+    for (int s = 0; s < table->officerCount; ++s) {
+        json.BeginObject().Field("slot", s);
+        WriteSlotFields(json, table->slots[static_cast<std::size_t>(s)], edition);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+// Save all without the question, with the program folder's Bk.N13.
+void Resave(const OfficerOptions& options) {
+    EditDataFile file(options.file);
+    const auto table = LoadOrFail(file);
+    table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
+    const SaveResult saved = file.SaveAll(*table);
+    if (!saved.ok)
+        Fail(saved.reason);
+    JsonWriter json(std::cout);
+    json.BeginObject().Field("officersWritten", table->officerCount).EndObject();
+}
+
+const CommandRegistrar registrar([](CLI::App& app) {
+    auto* officers = app.add_subcommand("officers", "read and rewrite the edit-data file");
+    officers->require_subcommand(1);
+    auto options = std::make_shared<OfficerOptions>();
+
+    auto* dump =
+        officers->add_subcommand("dump", "print the officers of an edit-data file as JSON");
+    dump->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
+    AddEditionOption(dump, options->edition);
+    dump->callback([options] { Dump(*options); });
+
+    auto* resave =
+        officers->add_subcommand("resave", "load an edit-data file and save it again (Save all)");
+    resave->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
+    AddEditionOption(resave, options->edition);
+    resave->callback([options] { Resave(*options); });
+});
+
+}  // namespace
+}  // namespace kestrix::cli

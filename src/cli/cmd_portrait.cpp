@@ -1,0 +1,73 @@
+// kestrix-cli portrait: look into a portrait library and render its pictures.
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/png_output.h"
+#include "core/portrait/portrait_library.h"
+
+namespace kestrix::cli {
+
+namespace {
+
+struct PortraitOptions {
+    std::string library;
+    int index = 0;
+    std::string out;
+};
+
+PortraitLibrary OpenOrFail(const std::string& path) {
+    auto opened = OpenPortraitLibrary(path);
+    if (!opened.library)
+        Fail(std::string(kOpenLibraryFailedMessage) + "（" + opened.reason + "）");
+    return std::move(*opened.library);
+}
+
+void Info(const PortraitOptions& options) {
+    const PortraitLibrary library = OpenOrFail(options.library);
+    std::cout << "imageCount: " << library.header().imageCount << '\n'
+              << "sizeCount: " << library.header().sizeCount << '\n'
+              << "index\twidth\theight\tcompressed\n";
+    const std::size_t count = std::min(library.offsets().size(), library.sizes().size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = static_cast<int>(i);
+        const ImageSizeEntry size = library.sizes()[i];
+        const auto format = library.FormatOf(index);
+        std::cout << index << '\t' << size.width << '\t' << size.height << '\t'
+                  << (format ? (*format == kBlockTextureFormat ? "yes" : "no") : "unreadable")
+                  << '\n';
+    }
+}
+
+void Render(const PortraitOptions& options) {
+    const PortraitLibrary library = OpenOrFail(options.library);
+    PortraitDrawer drawer;
+    std::string reason;
+    const RgbImage image = drawer.Draw(library, options.index, &reason);
+    if (image.empty())
+        Fail("无法绘制图片 " + std::to_string(options.index) + "：" + reason);
+    if (!WritePng(image, options.out, reason))
+        Fail(reason);
+}
+
+const CommandRegistrar registrar([](CLI::App& app) {
+    auto* portrait = app.add_subcommand("portrait", "Portrait libraries (KAO_*.N13)");
+    portrait->require_subcommand(1);
+    auto options = std::make_shared<PortraitOptions>();
+
+    auto* info = portrait->add_subcommand("info", "Print the counts and every picture's size");
+    info->add_option("LIB", options->library, "library file")->required();
+    info->callback([options] { Info(*options); });
+
+    auto* render = portrait->add_subcommand("render", "Write one picture upright as PNG");
+    render->add_option("LIB", options->library, "library file")->required();
+    render->add_option("INDEX", options->index, "picture index")->required();
+    render->add_option("OUT", options->out, "PNG file to write")->required();
+    render->callback([options] { Render(*options); });
+});
+
+}  // namespace
+
+}  // namespace kestrix::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The demo game: a synthetic setup shaped like a Wine prefix, so that Kestrix runs end to end
+// without the game. Layout under the prefix:
+//   user.reg                    install keys of both editions ("InstallInfo")
+//   dosdevices/c: -> ../drive_c
+//   drive_c/KOEI/Nobunaga13PK/grp/   the six portrait libraries and kahou.n13 (both editions)
+//   drive_c/users/<user>/Documents/KOEI/Nobunaga13[ Tc]/EDIT/{SETDATA,BUSHOU}/
+//   .kestrix-demo               marks the folder as a demo that may be written again
+
+#include <filesystem>
+#include <string>
+
+namespace kestrix::cli::demo {
+
+inline constexpr const char* kDemoMarker = ".kestrix-demo";
+inline constexpr int kMainPortraits = 1600;
+inline constexpr int kExtendedPortraits = 1100;
+inline constexpr int kItemPictures = 73;
+
+struct DemoResult {
+    bool ok = false;
+    std::string message;  // UTF-8: what was written, or why nothing was
+};
+
+// Writes the demo into `prefix`. A folder that exists, is not empty and is not an earlier demo
+// is refused; an earlier demo is replaced. Needs the code tables and Bk.N13 of the program folder.
+DemoResult WriteDemoGame(const std::filesystem::path& prefix);
+
+}  // namespace kestrix::cli::demo

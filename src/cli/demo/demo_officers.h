@@ -1,0 +1,21 @@
+#pragma once
+// The demo game's edit files: a handful of officers (edit-data file and exchange files) and a few
+// items, with texts in the edition's encoding.
+
+#include <filesystem>
+#include <string>
+
+#include "core/config/edition.h"
+
+namespace kestrix::cli::demo {
+
+// EDATA000.13q with five officers (related officers, a distributed officer, a biography of full
+// lines), and one .13B and one .13P in `bushouFolder`.
+bool WriteDemoOfficers(const std::filesystem::path& editData,
+                       const std::filesystem::path& bushouFolder, Edition edition,
+                       std::string& error);
+
+// KDATA000.13T with a few items.
+bool WriteDemoItems(const std::filesystem::path& itemFile, Edition edition, std::string& error);
+
+}  // namespace kestrix::cli::demo

@@ -1,0 +1,144 @@
+#include "core/officer/edit_data_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace kestrix {
+
+namespace fs = std::filesystem;
+
+EmptySlotBlock ReadEmptySlotBlock(const fs::path& folder) {
+    EmptySlotBlock block{};
+    if (auto bytes = ReadFileBytes(folder / kEmptySlotBlockFile, kEmptySlotBlockSize)) {
+        std::copy(bytes->begin(), bytes->end(), block.begin());
+    }
+    return block;
+}
+
+bool OfficerTable::DeleteSlot(int slot) {
+    if (slot < 0 || slot >= officerCount)
+        return false;
+    std::copy(slots.begin() + slot + 1, slots.begin() + officerCount, slots.begin() + slot);
+    --officerCount;
+    return true;
+}
+
+EditDataLoad ParseEditData(std::span<const std::uint8_t> data, OfficerTable& table) {
+    data = data.first(std::min(data.size(), kEditDataReadLimit));
+    EditDataLoad result;
+    table.header.fill(0);
+    std::copy_n(data.begin(), std::min(data.size(), kEditDataHeaderSize), table.header.begin());
+
+    std::size_t offset = kEditDataHeaderSize;
+    int count = 0;
+    while (count < kTableSlots && offset < data.size()) {
+        OfficerSlot& slot = table.slots[static_cast<std::size_t>(count)];
+        const SlotRead read = ReadSlot(data, offset, slot);
+        if (!read.complete) {
+            result.cutSlot = true;
+            break;
+        }
+        if (slot.companion.styleIndex == -1) {
+            result.terminated = true;
+            break;
+        }
+        offset += read.size;
+        ++count;
+    }
+    table.officerCount = static_cast<std::int16_t>(count);
+    return result;
+}
+
+Bytes EditDataImage(const OfficerTable& table) {
+    const int n = std::clamp<int>(table.officerCount, 0, kTableSlots);
+    Bytes out;
+    out.reserve(kEditDataHeaderSize + static_cast<std::size_t>(n) * kMaxSlotSize +
+                static_cast<std::size_t>(kTableSlots - n) * kEmptySlotBlockSize + kMaxSlotSize);
+    out.insert(out.end(), table.header.begin(), table.header.end());
+    std::memcpy(out.data(), kFileTag, kFileTagSize);
+    for (int i = 0; i < n; ++i)
+        WriteSlot(table.slots[static_cast<std::size_t>(i)], out);
+    for (int i = n; i < kTableSlots; ++i) {
+        out.insert(out.end(), table.emptySlotBlock.begin(), table.emptySlotBlock.end());
+    }
+    if (n == kTableSlots - 1) {
+        // The slot that starts at the block is longer than the block; complete it with zeros and
+        // styleIndex -1, its last four bytes.
+        Bytes probe(table.emptySlotBlock.begin(), table.emptySlotBlock.end());
+        probe.resize(kMaxSlotSize, 0);
+        OfficerSlot terminator;
+        ReadSlot(probe, 0, terminator);
+        const std::size_t missing = terminator.StoredSize() - kEmptySlotBlockSize;
+        out.insert(out.end(), missing - 4, 0);
+        out.insert(out.end(), 4, 0xFF);
+    }
+    return out;
+}
+
+fs::path EditDataFile::BackupPath() const {
+    fs::path backup = path_;
+    backup += ".bak";
+    return backup;
+}
+
+EditDataLoad EditDataFile::Load(OfficerTable& table) const {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) {
+        EditDataLoad result = ParseEditData({}, table);
+        result.status = EditDataLoad::Status::Missing;
+        result.message = "新武将数据文件不存在：" + path_.string();
+        return result;
+    }
+    const auto bytes = ReadFileBytes(path_, kEditDataReadLimit);
+    if (!bytes) {
+        EditDataLoad result;
+        result.status = EditDataLoad::Status::Unreadable;
+        result.message = "无法读取新武将数据文件：" + path_.string();
+        return result;
+    }
+    return ParseEditData(*bytes, table);
+}
+
+SaveResult EditDataFile::SaveAll(const OfficerTable& table) {
+    const int n = table.officerCount;
+    if (n < 0 || n > kTableSlots) {
+        return {false, "武将数目 " + std::to_string(n) + " 超出 0 至 1000，未保存。"};
+    }
+    for (int i = 0; i < n; ++i) {
+        if (table.slots[static_cast<std::size_t>(i)].companion.styleIndex == -1) {
+            return {false, "第 " + std::to_string(i + 1) +
+                               " 个武将的风格为 -1，游戏会把它当作列表的结尾而丢掉它和其后的武将，"
+                               "未保存。"};
+        }
+    }
+
+    const Bytes image = EditDataImage(table);
+    // The file must read back as these officers, old tail included.
+    Bytes readBack = image;
+    std::error_code ec;
+    if (fs::exists(path_, ec)) {
+        if (auto old = ReadFileBytes(path_, kEditDataReadLimit + kMaxSlotSize);
+            old && old->size() > image.size()) {
+            readBack.insert(readBack.end(),
+                            old->begin() + static_cast<std::ptrdiff_t>(image.size()), old->end());
+        }
+    }
+    auto check = std::make_unique<OfficerTable>();
+    ParseEditData(readBack, *check);
+    if (check->officerCount != n) {
+        return {false, std::string("空白武将数据 ") + kEmptySlotBlockFile +
+                           " 缺失或内容不对，保存后的文件无法读回全部武将，未保存。"};
+    }
+
+    std::optional<fs::path> backup;
+    if (!backedUp_)
+        backup = BackupPath();
+    SaveResult result = SaveKeepingTail(path_, image, backup);
+    if (result.ok)
+        backedUp_ = true;
+    return result;
+}
+
+}  // namespace kestrix

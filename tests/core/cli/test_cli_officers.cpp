@@ -1,0 +1,163 @@
+// Black-box tests of `kestrix-cli officers` and `kestrix-cli exchange`: the program is run from
+// the program folder as a user would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/config/paths.h"
+#include "core/officer/edit_data_file.h"
+#include "core/officer/officer_fixtures.h"
+
+namespace kestrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Append;
+using test::MakeSlot;
+using test::SlotBytes;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
+CliRun Cli(const std::vector<std::string>& args) {
+    std::string command = std::string("'") + KESTRIX_CLI + "'";
+    for (const auto& a : args)
+        command += " '" + a + "'";
+    command += " 2>&1";
+    CliRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+void SetText(auto& field, const std::string& bytes) {
+    field.fill(0);
+    std::memcpy(field.data(), bytes.data(), bytes.size());
+}
+
+// 織田 信長 (おだ) in Shift-JIS; link flags differ from officer to officer.
+std::vector<OfficerSlot> ThreeOfficers() {
+    std::vector<OfficerSlot> officers = {MakeSlot(1, 1, 0, 1), MakeSlot(2), MakeSlot(3, 0, 1, 2)};
+    SetText(officers[0].record.familyName, "\x90\x44\x93\x63");
+    SetText(officers[0].record.givenName, "\x90\x4d\x92\xb7");
+    SetText(officers[0].record.familyReading, "\x82\xa8\x82\xbe");
+    SetText(officers[0].record.givenReading, "");
+    for (auto& line : officers[0].record.biography)
+        SetText(line, "");
+    SetText(officers[0].record.biography[1], "\x90\x44\x93\x63");
+    return officers;
+}
+
+TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
+    const test::TempFolder dir("cli-resave");
+    const fs::path path = dir.path() / "EDATA000.13q";
+    Bytes file = test::OddHeader();
+    for (const auto& s : ThreeOfficers())
+        Append(file, SlotBytes(s));
+    Append(file, test::TerminatorBytes(1));
+    const std::size_t written = 20 + (371 + 8) + 371 + (371 + 4) + 997 * 367;
+    while (file.size() < written + 1234)
+        file.push_back(static_cast<std::uint8_t>(file.size() * 31));
+    test::WriteFile(path, file);
+
+    const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("3"), std::string::npos) << run.out;
+
+    Bytes expected(file.begin(), file.begin() + 20);
+    std::memcpy(expected.data(), "NOBU13EDIT_V7", 13);
+    for (const auto& s : ThreeOfficers())
+        Append(expected, SlotBytes(s));
+    const EmptySlotBlock block = ReadEmptySlotBlock(ProgramFolder());
+    for (int i = 0; i < 997; ++i)
+        expected.insert(expected.end(), block.begin(), block.end());
+    ASSERT_EQ(expected.size(), written);
+    expected.insert(expected.end(), file.begin() + static_cast<std::ptrdiff_t>(written),
+                    file.end());
+    EXPECT_EQ(*ReadFileBytes(path), expected);
+
+    // A failure names its reason and leaves the file alone.
+    fs::permissions(path, fs::perms::owner_read);
+    const CliRun refused = Cli({"officers", "resave", path.string(), "--edition", "jp"});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.out.find("只读"), std::string::npos) << refused.out;
+    EXPECT_EQ(*ReadFileBytes(path), expected);
+
+    const CliRun missing =
+        Cli({"officers", "resave", (dir.path() / "none.13q").string(), "--edition", "jp"});
+    EXPECT_NE(missing.status, 0);
+    EXPECT_FALSE(fs::exists(dir.path() / "none.13q"));
+}
+
+TEST(CliOfficersTest, DumpShowsEveryField) {
+    const test::TempFolder dir("cli-dump");
+    const fs::path path = dir.path() / "EDATA000.13q";
+    Bytes file = test::OddHeader();
+    for (const auto& s : ThreeOfficers())
+        Append(file, SlotBytes(s));
+    Append(file, test::TerminatorBytes());
+    test::WriteFile(path, file);
+
+    const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const OfficerSlot first = ThreeOfficers()[0];
+    const std::vector<std::string> wanted = {
+        "\"header\": \"6e6f62753133656469745f7639a1b2c378563412\"",
+        "\"officerCount\": 3",
+        "\"slot\": 2",
+        "\"familyName\": \"織田\"",
+        "\"givenName\": \"信長\"",
+        "\"familyReading\": \"おだ\"",
+        "\"biography\": [\n        \"\",\n        \"織田\",\n        \"\",\n        \"\"\n      ]",
+        "\"lineBreak\": [\n        10,\n        0,\n        1\n      ]",
+        "\"recordTag\": \"4e4f4255313345444954425f5637\"",
+        "\"keptWord\": " + std::to_string(first.record.keptWord),
+        "\"preset5\": 16909060",
+        "\"spareLink\": {\n        \"flag\": 1,\n        \"value\": 1515870810\n      }",
+        "\"favouredOfficer\": {\n        \"flag\": 0\n      }",
+        "\"dislikedOfficer\": {\n        \"flag\": 2\n      }",
+        "\"keptShort\": " + std::to_string(first.companion.keptShort),
+        "\"officerId\": 10001",
+        "\"styleIndex\": 3",
+        "\"aptitude\": [\n        0,\n        1,\n        2,\n        3,\n        4\n      ]",
+    };
+    for (const auto& w : wanted)
+        EXPECT_NE(run.out.find(w), std::string::npos) << w << "\n" << run.out;
+
+    const CliRun bad = Cli({"officers", "dump", path.string(), "--edition", "xx"});
+    EXPECT_NE(bad.status, 0);
+}
+
+TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
+    const test::TempFolder dir("cli-exchange");
+    const fs::path path = dir.path() / "a.13B";
+    Bytes file = {'N', 'O', 'B', 'U', '1', '3',  'E',  'D',
+                  'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
+    Append(file, SlotBytes(ThreeOfficers()[2]));
+    test::WriteFile(path, file);
+    const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("\"favouredOfficer\": {\n        \"flag\": 1,\n        \"value\": 10003"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"birthYear\": 1503"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrix
