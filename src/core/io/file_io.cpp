@@ -85,38 +85,38 @@ bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) 
 
 }  // namespace
 
-SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
-                           const std::optional<fs::path>& backupPath) {
+namespace {
+
+// The target of a save: refused when its folder is missing, when it is not a plain file or when it
+// is read-only; otherwise whether it exists and the permissions the new file gets.
+struct SaveTarget {
+    bool exists = false;
+    fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::others_read;
+};
+
+std::optional<SaveResult> CheckTarget(const fs::path& path, SaveTarget& target) {
     std::error_code ec;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!fs::is_directory(folder, ec)) {
-        return {false, "文件夹不存在：" + folder.string()};
+        return SaveResult{false, "文件夹不存在：" + folder.string()};
     }
-    const bool exists = fs::exists(path, ec);
-    if (exists && !fs::is_regular_file(path, ec)) {
-        return {false, "不是普通文件：" + path.string()};
+    target.exists = fs::exists(path, ec);
+    if (!target.exists)
+        return std::nullopt;
+    if (!fs::is_regular_file(path, ec)) {
+        return SaveResult{false, "不是普通文件：" + path.string()};
     }
+    target.perms = fs::status(path, ec).permissions();
+    if ((target.perms & fs::perms::owner_write) == fs::perms::none) {
+        return SaveResult{false, "文件是只读的：" + path.string()};
+    }
+    return std::nullopt;
+}
 
-    Bytes content = data;
-    fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                      fs::perms::others_read;
-    if (exists) {
-        perms = fs::status(path, ec).permissions();
-        if ((perms & fs::perms::owner_write) == fs::perms::none) {
-            return {false, "文件是只读的：" + path.string()};
-        }
-        auto old = ReadFileBytes(path);
-        if (!old) return {false, "无法读取原文件：" + path.string()};
-        if (old->size() > data.size()) {
-            content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(data.size()),
-                           old->end());
-        }
-        if (backupPath) {
-            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
-            if (ec) return {false, ErrorText("无法建立备份 " + backupPath->string(), ec)};
-        }
-    }
-
+// Writes the complete new content beside the target and renames it over the target.
+SaveResult ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::perms perms) {
+    std::error_code ec;
     fs::path temp = path;
     temp += ".kestrix-tmp";
     fs::remove(temp, ec);
@@ -134,6 +134,39 @@ SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
         return {false, ErrorText("无法替换文件：" + path.string(), ec)};
     }
     return {true, {}};
+}
+
+}  // namespace
+
+SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
+                           const std::optional<fs::path>& backupPath) {
+    SaveTarget target;
+    if (auto refused = CheckTarget(path, target))
+        return *refused;
+    Bytes content = data;
+    if (target.exists) {
+        auto old = ReadFileBytes(path);
+        if (!old)
+            return {false, "无法读取原文件：" + path.string()};
+        if (old->size() > data.size()) {
+            content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(data.size()),
+                           old->end());
+        }
+        if (backupPath) {
+            std::error_code ec;
+            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
+            if (ec)
+                return {false, ErrorText("无法建立备份 " + backupPath->string(), ec)};
+        }
+    }
+    return ReplaceThroughTemp(path, content, target.perms);
+}
+
+SaveResult SaveReplacing(const fs::path& path, const Bytes& data) {
+    SaveTarget target;
+    if (auto refused = CheckTarget(path, target))
+        return *refused;
+    return ReplaceThroughTemp(path, data, target.perms);
 }
 
 }  // namespace kestrix

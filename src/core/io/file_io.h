@@ -30,4 +30,9 @@ struct SaveResult {
 SaveResult SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
                            const std::optional<std::filesystem::path>& backupPath = std::nullopt);
 
+// Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept),
+// with the same guarantees and refusals as SaveKeepingTail: the target is either the old file or
+// the complete new one, never a half-written mix.
+SaveResult SaveReplacing(const std::filesystem::path& path, const Bytes& data);
+
 }  // namespace kestrix

@@ -1,0 +1,24 @@
+// Kestrix: the launcher comes first; the editors plug into it through StartupHooks.
+
+#include <QApplication>
+
+#include "core/config/paths.h"
+#include "ui/common/app_context.h"
+#include "ui/common/art.h"
+#include "ui/startup/launcher.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    kestrix::ui::ApplyKestrixStyle(app);
+
+    kestrix::ui::QtShell shell;
+    kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};
+    kestrix::ui::StartupHooks hooks;
+
+    kestrix::ui::LauncherWindow launcher(ctx, std::move(hooks));
+    if (!launcher.loaded())
+        return 1;
+    launcher.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,19 @@
+// Zad: the configuration tool that writes ZAD.INI beside the programs.
+
+#include <QApplication>
+
+#include "core/config/paths.h"
+#include "ui/common/art.h"
+#include "ui/common/shell.h"
+#include "ui/settool/settool_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zad"));
+    kestrix::ui::ApplyKestrixStyle(app);
+
+    kestrix::ui::QtShell shell;
+    kestrix::ui::SettoolWindow window(shell, kestrix::ProgramFolder());
+    window.show();
+    return QApplication::exec();
+}

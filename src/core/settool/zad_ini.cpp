@@ -1,0 +1,62 @@
+#include "core/settool/zad_ini.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "core/config/paths.h"
+#include "core/encoding/unicode.h"
+
+namespace kestrix {
+
+namespace fs = std::filesystem;
+
+std::string ZadIniText(const ZadIniValues& v) {
+    // The comment lines are the file's own Chinese text, in code page 936 like the values.
+    const std::string lines[] = {
+        "[Nobunaga13]",
+        Utf8ToCp936(";1为自动读取注册表"),
+        "",
+        v.autoReadPath ? "AUTOREADPATH=1" : "AUTOREADPATH=0",
+        Utf8ToCp936(";当AUTOREADPATH=0 时下面设置有效"),
+        Utf8ToCp936(";新武将数据库"),
+        "WJDAT=" + TrimSpaces(v.wjdat),
+        "WJDAT_TC=" + TrimSpaces(v.wjdatTc),
+        Utf8ToCp936(";注：目标最后面，一定要加 \\"),
+        Utf8ToCp936(";例   GAMEPATH=e:\\Nobunaga13\\"),
+        Utf8ToCp936(";主头像库路径"),
+        "GAMEPATH=" + TrimSpaces(v.gamePath),
+        "GAMEPATH_TC=" + TrimSpaces(v.gamePathTc),
+        Utf8ToCp936(";扩屏头像库路径"),
+        "EDITKAOPATH=" + TrimSpaces(v.editKaoPath),
+        "EDITKAOPATH_TC=" + TrimSpaces(v.editKaoPathTc),
+        Utf8ToCp936(";物品库路径"),
+        "BW=" + TrimSpaces(v.gamePath),
+        "BW_TC=" + TrimSpaces(v.gamePathTc),
+    };
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::optional<fs::path> FindZadIni(const fs::path& folder) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == "zad.ini" && entry.is_regular_file(ec))
+            return entry.path();
+    }
+    return std::nullopt;
+}
+
+SaveResult SaveZadIni(const fs::path& folder, const ZadIniValues& values) {
+    const fs::path target = FindZadIni(folder).value_or(folder / "ZAD.INI");
+    const std::string text = ZadIniText(values);
+    return SaveReplacing(target, Bytes(text.begin(), text.end()));
+}
+
+}  // namespace kestrix

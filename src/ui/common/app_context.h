@@ -1,0 +1,25 @@
+#pragma once
+// What the windows of one run of Kestrix share: the desktop they talk to, the program folder, the
+// edition chosen in the launcher and the paths resolved once for it. main() owns the one instance;
+// every window receives it by reference.
+
+#include <filesystem>
+
+#include "core/config/edition.h"
+#include "core/config/paths.h"
+#include "ui/common/shell.h"
+
+namespace kestrix::ui {
+
+struct AppContext {
+    AppContext(Shell& s, std::filesystem::path folder)
+        : shell(s), programFolder(std::move(folder)) {}
+
+    Shell& shell;
+    std::filesystem::path programFolder;  // native path of the folder of the running program
+    Edition edition = kEditionJP;
+    PathSettings paths;        // filled once by the launcher's LoadPath, read-only afterwards
+    bool pathsLoaded = false;  // whether LoadPath has run
+};
+
+}  // namespace kestrix::ui

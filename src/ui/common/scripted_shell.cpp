@@ -1,0 +1,41 @@
+#include "ui/common/scripted_shell.h"
+
+namespace kestrix::ui {
+
+namespace {
+
+template <typename T>
+T TakeFront(std::deque<T>& queue, T whenEmpty) {
+    if (queue.empty())
+        return whenEmpty;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+}  // namespace
+
+MsgAnswer ScriptedShell::message(QWidget*, const Message& m) {
+    shown.push_back(m);
+    if (m.buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    return TakeFront(questionAnswers, false) ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+QString ScriptedShell::chooseFolder(QWidget*, const QString& title) {
+    dialogTitles << title;
+    return TakeFront(folderAnswers, QString());
+}
+
+QString ScriptedShell::openFile(QWidget*, const QString& title, const QString& filter) {
+    dialogTitles << title;
+    dialogFilters << filter;
+    return TakeFront(fileAnswers, QString());
+}
+
+bool ScriptedShell::startDetached(const std::filesystem::path& program) {
+    started.push_back(program);
+    return startSucceeds;
+}
+
+}  // namespace kestrix::ui

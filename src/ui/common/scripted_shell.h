@@ -1,0 +1,41 @@
+#pragma once
+// A Shell without a desktop, for tests and for the screenshot tool: it records every message box,
+// answers questions and dialogs from queues set up beforehand, records the programs it was asked
+// to start and whether the program was ended.
+
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <vector>
+
+#include "ui/common/shell.h"
+
+namespace kestrix::ui {
+
+class ScriptedShell final : public Shell {
+  public:
+    // Answers for Yes/No questions, taken in order; a question with none left is answered No.
+    std::deque<bool> questionAnswers;
+    // Results of the folder and file dialogs, taken in order; none left means cancelled.
+    std::deque<QString> folderAnswers;
+    std::deque<QString> fileAnswers;
+    // Whether starting a program succeeds.
+    bool startSucceeds = true;
+    QPoint cursor;
+
+    // What happened, in order.
+    std::vector<Message> shown;
+    QStringList dialogTitles;   // title of every folder or file dialog opened
+    QStringList dialogFilters;  // filter of every file dialog opened
+    std::vector<std::filesystem::path> started;
+    int quitCount = 0;
+
+    MsgAnswer message(QWidget* parent, const Message& message) override;
+    QString chooseFolder(QWidget* parent, const QString& title) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    bool startDetached(const std::filesystem::path& program) override;
+    QPoint cursorPos() override { return cursor; }
+    void quit() override { ++quitCount; }
+};
+
+}  // namespace kestrix::ui

@@ -1,0 +1,127 @@
+#include "ui/common/shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+#include <system_error>
+
+namespace kestrix::ui {
+
+bool Shell::question(QWidget* parent, const QString& title, const QString& text) {
+    return message(parent, {title, text, MsgIcon::Question, MsgButtons::YesNo}) == MsgAnswer::Yes;
+}
+
+void Shell::information(QWidget* parent, const QString& title, const QString& text) {
+    message(parent, {title, text, MsgIcon::Information, MsgButtons::Ok});
+}
+
+void Shell::warning(QWidget* parent, const QString& title, const QString& text) {
+    message(parent, {title, text, MsgIcon::Warning, MsgButtons::Ok});
+}
+
+void Shell::error(QWidget* parent, const QString& title, const QString& text) {
+    message(parent, {title, text, MsgIcon::Stop, MsgButtons::Ok});
+}
+
+void Shell::notice(QWidget* parent, const QString& title, const QString& text) {
+    message(parent, {title, text, MsgIcon::None, MsgButtons::Ok});
+}
+
+MsgAnswer QtShell::message(QWidget* parent, const Message& m) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (m.icon) {
+        case MsgIcon::None:
+            break;
+        case MsgIcon::Information:
+            icon = QMessageBox::Information;
+            break;
+        case MsgIcon::Warning:
+            icon = QMessageBox::Warning;
+            break;
+        case MsgIcon::Stop:
+            icon = QMessageBox::Critical;
+            break;
+        case MsgIcon::Question:
+            icon = QMessageBox::Question;
+            break;
+    }
+    const bool yesNo = m.buttons == MsgButtons::YesNo;
+    QMessageBox box(icon, m.title, m.text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (yesNo) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    } else {
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
+    const int answer = box.exec();
+    if (!yesNo)
+        return MsgAnswer::Ok;
+    return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+QString QtShell::chooseFolder(QWidget* parent, const QString& title) {
+    return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QString QtShell::openFile(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+bool QtShell::startDetached(const std::filesystem::path& program) {
+    const QString path = QString::fromStdU16String(program.u16string());
+    QProcess process;
+    process.setProgram(path);
+    process.setWorkingDirectory(QString::fromStdU16String(program.parent_path().u16string()));
+    return process.startDetached();
+}
+
+QPoint QtShell::cursorPos() {
+    return QCursor::pos();
+}
+
+void QtShell::quit() {
+    // Ending "at once": no window gets the chance to ask anything, nothing is saved.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+    // Also when the event loop has not started yet (a window's load ending the program).
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+QString ProgramTitle() {
+    return QCoreApplication::applicationName();
+}
+
+std::filesystem::path ZadProgram(const std::filesystem::path& programFolder) {
+#ifdef _WIN32
+    return programFolder / "Zad.exe";
+#else
+    return programFolder / "Zad";
+#endif
+}
+
+bool StartZad(Shell& shell, QWidget* parent, const std::filesystem::path& programFolder) {
+    const std::filesystem::path zad = ZadProgram(programFolder);
+    const QString shown = QString::fromStdU16String(zad.u16string());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(zad, ec)) {
+        shell.error(parent, ProgramTitle(),
+                    QStringLiteral("没有找到配置工具 Zad，无法启动：\n%1").arg(shown));
+        return false;
+    }
+    if (!shell.startDetached(zad)) {
+        shell.error(parent, ProgramTitle(),
+                    QStringLiteral("配置工具 Zad 无法启动：\n%1").arg(shown));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kestrix::ui

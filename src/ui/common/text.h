@@ -1,0 +1,28 @@
+#pragma once
+// The one bridge between the program's texts (code-page-936 bytes in std::string) and Qt's
+// QString, and the display scripts of the windows.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace kestrix::ui {
+
+// Code-page-936 bytes to a QString and back. Unmappable bytes show as U+FFFD; characters that
+// code page 936 lacks become '?'.
+QString FromCp936(std::string_view cp936);
+std::string ToCp936(const QString& text);
+
+// A UTF-8 message of core (warnings, failure reasons) as a QString.
+QString FromUtf8(std::string_view utf8);
+
+// The script the windows show their texts in: Simplified (GB), BIG5 code (BIG), Traditional (FT).
+enum class UiScript { GB = 0, BIG = 1, FT = 2 };
+
+// What a text (code-page-936 bytes, Simplified) looks like on screen in a script.
+QString DisplayText(std::string_view cp936, UiScript script);
+
+// The code-page-936 Simplified bytes of a text the user typed or saw in a script.
+std::string FromDisplayText(const QString& shown, UiScript script);
+
+}  // namespace kestrix::ui

@@ -1,0 +1,153 @@
+#include "ui/startup/launcher.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "core/encoding/encoding.h"
+#include "ui/common/art.h"
+#include "ui/common/geometry.h"
+#include "ui/common/text.h"
+#include "ui/startup/splash.h"
+
+namespace kestrix::ui {
+
+namespace {
+
+const QString kHints[2] = {QStringLiteral("日文版游戏中，新武将编辑输入！"),
+                           QStringLiteral("繁体中文版游戏中，新武将编辑输入！")};
+
+}  // namespace
+
+LauncherWindow::LauncherWindow(AppContext& ctx, StartupHooks hooks, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("启动程序选择"));
+    FixClientTwips(this, 5280, 3030);
+    SetBackground(this, WindowBackground(size()));
+
+    QFont heading = UiFont(10.5);
+    heading.setBold(true);
+    const QString headings[2] = {QStringLiteral("编辑启动项选择：语言"),
+                                 QStringLiteral("编辑工具选择")};
+    const int headingTops[2] = {180, 1680};
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = new QLabel(headings[i], this);
+        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        Label1[i]->setFont(heading);
+        PlaceTwips(Label1[i], 360, headingTops[i], 4560, 300);
+    }
+
+    const QString options[2] = {QStringLiteral("日本语\n"), QStringLiteral("中文")};
+    for (int i = 0; i < 2; ++i) {
+        OP[i] = new QRadioButton(options[i], this);
+        OP[i]->setObjectName(QStringLiteral("OP(%1)").arg(i));
+        OP[i]->setMouseTracking(true);
+        OP[i]->installEventFilter(this);
+        PlaceTwips(OP[i], i == 0 ? 720 : 2940, 540, 1800, 330);
+        connect(OP[i], &QRadioButton::clicked, this, [this, i] { OP_Click(i); });
+    }
+    OP[0]->setChecked(true);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 360, 930, 4560, 600);
+    LB = new QLabel(Frame1);
+    LB->setObjectName(QStringLiteral("LB"));
+    LB->setAlignment(Qt::AlignCenter);
+    QPalette hint = LB->palette();
+    hint.setColor(QPalette::WindowText, colours::kLacquer);
+    LB->setPalette(hint);
+    PlaceTwips(LB, 60, 90, 4440, 420);
+
+    Command1 = new PictureButton(QStringLiteral("新武将编辑"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    PlaceTwips(Command1, 600, 2100, 1920, 600);
+    connect(Command1, &QAbstractButton::clicked, this, &LauncherWindow::Command1_Click);
+    Command2 = new PictureButton(QStringLiteral("新物品编辑"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    PlaceTwips(Command2, 2760, 2100, 1920, 600);
+    connect(Command2, &QAbstractButton::clicked, this, &LauncherWindow::Command2_Click);
+
+    // A window this build does not have cannot be opened.
+    const QString absent = QStringLiteral("此编辑器尚未包含在本版本中");
+    if (!hooks_.openOfficerEditor) {
+        Command1->setEnabled(false);
+        Command1->setToolTip(absent);
+    }
+    if (!hooks_.createItemEditor) {
+        Command2->setEnabled(false);
+        Command2->setToolTip(absent);
+    }
+
+    CenterOnScreen(this);
+    loaded_ = load();
+}
+
+bool LauncherWindow::load() {
+    // Without complete tables every converted name would be garbage; stop before anything is
+    // edited and say which file is at fault.
+    const TableLoadResult tables = LoadAllTables(ctx_.programFolder);
+    if (!tables.ok) {
+        ctx_.shell.error(this, ProgramTitle(), FromUtf8(tables.message));
+        ctx_.shell.quit();
+        return false;
+    }
+    ctx_.edition = kEditionJP;
+    return true;
+}
+
+void LauncherWindow::LoadPath() {
+    if (ctx_.pathsLoaded)
+        return;
+    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(ctx_.programFolder));
+    for (const std::string& warning : result.warnings) {
+        ctx_.shell.warning(this, ProgramTitle(), FromUtf8(warning));
+    }
+    ctx_.paths = std::move(result.paths);
+    ctx_.pathsLoaded = true;
+}
+
+void LauncherWindow::OP_Click(int index) {
+    ctx_.edition = static_cast<Edition>(index);
+}
+
+void LauncherWindow::Command1_Click() {
+    if (ctx_.edition != kEditionJP && ctx_.edition != kEditionTC)
+        return;
+    LoadPath();
+    auto* splash = new SplashWindow(ctx_, hooks_);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    chosen_ = true;
+    hide();
+}
+
+void LauncherWindow::Command2_Click() {
+    if (ctx_.edition != kEditionJP && ctx_.edition != kEditionTC)
+        return;
+    LoadPath();
+    if (QWidget* editor = hooks_.createItemEditor(ctx_))
+        editor->show();
+    chosen_ = true;
+    hide();
+}
+
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == OP[i])
+                LB->setText(kHints[i]);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!chosen_)
+        ctx_.shell.quit();
+}
+
+}  // namespace kestrix::ui

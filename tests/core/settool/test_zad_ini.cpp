@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "core/config/config_fixtures.h"
+#include "core/config/paths.h"
+#include "core/encoding/unicode.h"
+#include "core/io/file_io.h"
+#include "core/settool/zad_ini.h"
+
+namespace kestrix {
+namespace {
+
+using test::TempFolder;
+using test::WriteBytes;
+
+std::string ReadAll(const std::filesystem::path& file) {
+    const auto bytes = ReadFileBytes(file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+ZadIniValues FileModeValues() {
+    ZadIniValues v;
+    v.autoReadPath = false;
+    v.wjdat = "  D:\\jp\\EDATA000.13q ";
+    v.wjdatTc = "D:\\tc\\EDATA000.13q";
+    v.gamePath = " C:\\KOEI\\Nobunaga13\\";
+    v.gamePathTc = "C:\\KOEI\\Nobunaga13 Tc\\";
+    v.editKaoPath = "E:\\kao\\";
+    v.editKaoPathTc = "E:\\kao tc\\";
+    return v;
+}
+
+TEST(ZadIniText, WritesTheNineteenLinesInCodePage936WithCrLf) {
+    // The document as a player reads it; the values trimmed, BW repeating the game folders.
+    const std::string expectedUtf8 =
+        "[Nobunaga13]\r\n"
+        ";1为自动读取注册表\r\n"
+        "\r\n"
+        "AUTOREADPATH=0\r\n"
+        ";当AUTOREADPATH=0 时下面设置有效\r\n"
+        ";新武将数据库\r\n"
+        "WJDAT=D:\\jp\\EDATA000.13q\r\n"
+        "WJDAT_TC=D:\\tc\\EDATA000.13q\r\n"
+        ";注：目标最后面，一定要加 \\\r\n"
+        ";例   GAMEPATH=e:\\Nobunaga13\\\r\n"
+        ";主头像库路径\r\n"
+        "GAMEPATH=C:\\KOEI\\Nobunaga13\\\r\n"
+        "GAMEPATH_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n"
+        ";扩屏头像库路径\r\n"
+        "EDITKAOPATH=E:\\kao\\\r\n"
+        "EDITKAOPATH_TC=E:\\kao tc\\\r\n"
+        ";物品库路径\r\n"
+        "BW=C:\\KOEI\\Nobunaga13\\\r\n"
+        "BW_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n";
+    const std::string text = ZadIniText(FileModeValues());
+    EXPECT_EQ(text, Utf8ToCp936(expectedUtf8));
+    // Code page 936, not UTF-8: ";1为自动读取注册表" starts with the GBK bytes of 为 and 自.
+    EXPECT_EQ(text.substr(14, 6), std::string("\x3B\x31\xCE\xAA\xD7\xD4", 6));
+}
+
+TEST(ZadIniText, RegistryModeWithEmptyValues) {
+    const std::string text = ZadIniText(ZadIniValues{});
+    EXPECT_NE(text.find("\r\nAUTOREADPATH=1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nWJDAT=\r\nWJDAT_TC=\r\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\nBW=\r\nBW_TC=\r\n"));
+}
+
+TEST(SaveZadIni, KestrixReadsBackWhatZadWrote) {
+    TempFolder folder;
+    ASSERT_TRUE(SaveZadIni(folder.path(), FileModeValues()).ok);
+    const std::string program = ProgramPathString(folder.path());
+    for (auto [edition, game, data, kao] :
+         {std::tuple{kEditionJP, "C:\\KOEI\\Nobunaga13\\", "D:\\jp\\EDATA000.13q", "E:\\kao\\"},
+          std::tuple{kEditionTC, "C:\\KOEI\\Nobunaga13 Tc\\", "D:\\tc\\EDATA000.13q",
+                     "E:\\kao tc\\"}}) {
+        const LoadPathResult r = LoadPath(edition, program);
+        EXPECT_TRUE(r.warnings.empty());
+        EXPECT_EQ(r.paths.GamePath, game);
+        EXPECT_EQ(r.paths.WjDatPath, data);
+        EXPECT_EQ(r.paths.EditKaoPath, kao);
+    }
+}
+
+TEST(SaveZadIni, ReplacesALongerFileWithoutKeepingItsTail) {
+    TempFolder folder;
+    const std::string old = ZadIniText(FileModeValues()) + "GAMEPATH=stale\r\n";
+    WriteBytes(folder / "ZAD.INI", old + std::string(4000, 'x'));
+    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok);
+    EXPECT_EQ(ReadAll(folder / "ZAD.INI"), ZadIniText(ZadIniValues{}));
+}
+
+TEST(SaveZadIni, KeepsTheNameTheFileAlreadyHas) {
+    TempFolder folder;
+    WriteBytes(folder / "Zad.ini", "[Nobunaga13]\r\nAUTOREADPATH=0\r\n");
+    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Zad.ini"});
+    EXPECT_EQ(ReadAll(folder / "Zad.ini"), ZadIniText(ZadIniValues{}));
+    ASSERT_TRUE(FindZadIni(folder.path()));
+    EXPECT_EQ(FindZadIni(folder.path())->filename(), "Zad.ini");
+}
+
+TEST(SaveZadIni, AFailedWriteSaysWhyAndLeavesTheOldFile) {
+    TempFolder folder;
+    const std::string old = ZadIniText(FileModeValues());
+    WriteBytes(folder / "ZAD.INI", old);
+    ::chmod((folder / "ZAD.INI").c_str(), 0444);
+    const SaveResult readOnly = SaveZadIni(folder.path(), ZadIniValues{});
+    EXPECT_FALSE(readOnly.ok);
+    EXPECT_NE(readOnly.reason.find("ZAD.INI"), std::string::npos);
+    EXPECT_EQ(ReadAll(folder / "ZAD.INI"), old);
+
+    const SaveResult noFolder = SaveZadIni(folder / "gone", ZadIniValues{});
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_FALSE(noFolder.reason.empty());
+    EXPECT_FALSE(FindZadIni(folder / "gone"));
+}
+
+TEST(FindZadIni, IgnoresFoldersAndOtherNames) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "zad.ini");
+    WriteBytes(folder / "zad.ini.bak", "x");
+    EXPECT_FALSE(FindZadIni(folder.path()));
+    WriteBytes(folder / "sub" / "ZaD.InI", "x");
+    EXPECT_FALSE(FindZadIni(folder.path()));
+    EXPECT_TRUE(FindZadIni(folder / "sub"));
+}
+
+}  // namespace
+}  // namespace kestrix

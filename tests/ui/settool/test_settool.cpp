@@ -1,0 +1,350 @@
+// Zad's Form1 headless: the check at load, reading in registry and file mode, the marks, the
+// browse rows with scripted dialogs, and the bytes of the ZAD.INI it saves.
+
+#include <sys/stat.h>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/config/config_fixtures.h"
+#include "core/config/paths.h"
+#include "core/encoding/unicode.h"
+#include "core/io/file_io.h"
+#include "core/settool/zad_ini.h"
+#include "ui/common/art.h"
+#include "ui/common/scripted_shell.h"
+#include "ui/settool/settool_window.h"
+
+using namespace kestrix;
+using namespace kestrix::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kFound = QStringLiteral("文件已找到");
+const QString kMissing = QStringLiteral("文件未找到");
+
+std::string ReadAll(const fs::path& file) {
+    const auto bytes = ReadFileBytes(file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+// A Wine prefix with both editions installed: the JP game complete, the TC game without its
+// portrait library; the JP edit-data file present (its name in other letter case), the TC one not.
+struct Prefix {
+    test::TempFolder root;
+    fs::path program = root / "bin";
+    fs::path prefix = root / "prefix";
+    test::ScopedEnv env{"WINEPREFIX", prefix.string()};
+
+    Prefix() {
+        fs::create_directories(program);
+        test::WriteBytes(prefix / "user.reg",
+                         test::UserRegText({{"Software\\KOEI\\Nobunaga13pk\\Install", "InstallInfo",
+                                             u"C:\\KOEI\\Nobunaga13\\"},
+                                            {"Software\\KOEI\\Nobunaga13PK Tc\\Install",
+                                             "InstallInfo", u"C:\\KOEI\\Nobunaga13 Tc\\"}}));
+        const fs::path c = prefix / "drive_c";
+        test::WriteBytes(c / "KOEI/Nobunaga13/grp/KAO_l.N13", "kao");
+        test::WriteBytes(c / "KOEI/Nobunaga13/grp/kahou.n13", "kahou");
+        test::WriteBytes(c / "KOEI/Nobunaga13 Tc/grp/kahou.n13", "kahou");
+        test::WriteBytes(c / "users/player/Documents/KOEI/Nobunaga13/EDIT/SETDATA/EDATA000.13q",
+                         "data");
+    }
+    void zadIni(std::string_view autoRead, std::string_view name = "Zad.ini") {
+        test::WriteBytes(program / name, "[Nobunaga13]\r\nAUTOREADPATH=" + std::string(autoRead) +
+                                             "\r\nGAMEPATH=" + ProgramPathString(root / "g") +
+                                             "\\\r\nWJDAT=D:\\jp.13q\r\nEDITKAOPATH=E:\\\r\n"
+                                             "GAMEPATH_TC=F:\\\r\nWJDAT_TC=G:\\tc.13q\r\n"
+                                             "EDITKAOPATH_TC=H:\\\r\n");
+    }
+};
+
+QString Text(const SettoolWindow& w, const char* name) {
+    return w.findChild<QLineEdit*>(name)->text();
+}
+
+QColor Back(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base);
+}
+
+}  // namespace
+
+class SettoolTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadWithoutConfigurationFileStopsWithItsMessage() {
+        Prefix p;
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QCOMPARE(shell.shown.size(), std::size_t{1});
+        QCOMPARE(shell.shown[0],
+                 (Message{QString(),
+                          QStringLiteral("没有找到ZAD.INI 文件，请将此文件放在编辑器同一目录!"),
+                          MsgIcon::Stop, MsgButtons::Ok}));
+        QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+        QVERIFY(w.windowTitle().startsWith(
+            QStringLiteral("Kestrix 头像编辑器 新武将编辑器 ZAD.INI 配置工具 ")));
+        QCOMPARE(w.size(), QSize(751, 418));
+        QCOMPARE(w.readMode(), SettoolWindow::kReadSettings);
+        QVERIFY(!w.findChild<QGroupBox*>("Frame1")->isEnabled());
+        QVERIFY(!w.findChild<QGroupBox*>("Frame2")->isEnabled());
+        QVERIFY(!w.findChild<QCheckBox*>("ck_NOAUTO")->isChecked());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(Text(w, qPrintable(QString("Text1(%1)").arg(i))).isEmpty());
+    }
+
+    void anyLetterCaseOfTheFileCounts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Zad.ini") << "Zad.ini";
+        QTest::newRow("ZAD.INI") << "ZAD.INI";
+        QTest::newRow("zad.ini") << "zad.ini";
+    }
+    void anyLetterCaseOfTheFileCounts() {
+        QFETCH(QString, name);
+        Prefix p;
+        p.zadIni("1", name.toStdString());
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QVERIFY(shell.shown.empty());
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(shell.shown.empty());  // read without a warning
+        QCOMPARE(Text(w, "Text1(2)"), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
+    }
+
+    void registryModeReadsThePrefix() {
+        Prefix p;
+        p.zadIni("1");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        w.ck_NOAUTO->setChecked(true);  // the read puts registry mode back
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(shell.shown.empty());
+        QVERIFY(!w.ck_NOAUTO->isChecked());
+        QVERIFY(!w.Frame1->isEnabled());
+        QVERIFY(!w.Frame2->isEnabled());
+        const QString jp = QStringLiteral("C:\\KOEI\\Nobunaga13\\");
+        const QString tc = QStringLiteral("C:\\KOEI\\Nobunaga13 Tc\\");
+        const QString docs = QStringLiteral("C:\\users\\player\\Documents");
+        const QString expected[8] = {docs + "\\KOEI\\Nobunaga13\\EDIT\\SETDATA\\EDATA000.13Q",
+                                     docs + "\\KOEI\\Nobunaga13 tc\\EDIT\\SETDATA\\EDATA000.13Q",
+                                     jp,
+                                     jp,
+                                     jp + "grp\\kahou.n13",
+                                     tc,
+                                     tc,
+                                     tc + "grp\\kahou.n13"};
+        // JP: data file, game, extended folder and item library exist; TC: only the item library.
+        const bool found[8] = {true, false, true, true, true, false, false, true};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(w.Text1[i]->text(), expected[i]);
+            QCOMPARE(w.Text2[i]->text(), found[i] ? kFound : kMissing);
+        }
+        QCOMPARE(w.readMode(), SettoolWindow::kReadSettings);
+    }
+
+    void fileModeReadsTheFile() {
+        Prefix p;
+        p.zadIni("0");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(shell.shown.empty());
+        QVERIFY(w.ck_NOAUTO->isChecked());
+        QVERIFY(w.Frame1->isEnabled());
+        QVERIFY(w.Frame2->isEnabled());
+        const QString game = QString::fromStdString(ProgramPathString(p.root / "g")) + "\\";
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
+        QCOMPARE(w.Text1[1]->text(), QStringLiteral("G:\\tc.13q"));
+        QCOMPARE(w.Text1[2]->text(), game);
+        QCOMPARE(w.Text1[3]->text(), QStringLiteral("E:\\"));
+        QCOMPARE(w.Text1[4]->text(), game + "grp\\kahou.n13");
+        QCOMPARE(w.Text1[5]->text(), QStringLiteral("F:\\"));
+        QCOMPARE(w.Text1[6]->text(), QStringLiteral("H:\\"));
+        QCOMPARE(w.Text1[7]->text(), QStringLiteral("F:\\grp\\kahou.n13"));
+    }
+
+    void marksShowTheirColours() {
+        Prefix p;
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        w.CheckTF(3, ProgramPathString(p.prefix / "user.reg"));
+        QCOMPARE(w.Text2[3]->text(), kFound);
+        QCOMPARE(Back(w.Text2[3]), QColor(0, 255, 100));
+        QCOMPARE(w.Text2[3]->palette().color(QPalette::Text), QColor(255, 0, 255));
+        w.CheckTF(3, ProgramPathString(p.prefix / "nothing"));
+        QCOMPARE(w.Text2[3]->text(), kMissing);
+        QCOMPARE(Back(w.Text2[3]), QColor(255, 30, 30));
+        QCOMPARE(w.Text2[3]->palette().color(QPalette::Text), QColor(222, 255, 0));
+        w.CheckTF(3, "");
+        QCOMPARE(w.Text2[3]->text(), kMissing);
+        QCOMPARE(Back(w.Text1[3]), QColor(255, 255, 192));
+        QVERIFY(w.Text1[3]->isReadOnly());
+    }
+
+    void otherModeValuesOnlyRefreshTheMarks() {
+        Prefix p;
+        p.zadIni("0");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        p.zadIni("2");
+        test::WriteBytes(p.root / "g/grp/kao_l.n13", "kao");
+        QCOMPARE(w.Text2[2]->text(), kMissing);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(w.ck_NOAUTO->isChecked());
+        QVERIFY(w.Frame1->isEnabled());
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
+        QCOMPARE(w.Text2[2]->text(), kFound);
+    }
+
+    void missingFileOnReadWarnsForEveryKeyAndTakesFileMode() {
+        Prefix p;
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        shell.shown.clear();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(shell.shown.size(), std::size_t{8});  // AUTOREADPATH twice, six keys
+        for (const Message& m : shell.shown) {
+            QCOMPARE(m.icon, MsgIcon::Warning);
+            QVERIFY(m.text.startsWith(QStringLiteral("无法加载配置文件！")));
+            QVERIFY(m.text.contains(QStringLiteral("Zad.ini")));
+        }
+        QVERIFY(w.ck_NOAUTO->isChecked());
+        QCOMPARE(w.Text1[4]->text(), QStringLiteral("grp\\kahou.n13"));
+    }
+
+    void browseForFolders() {
+        Prefix p;
+        p.zadIni("1");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        w.ck_NOAUTO->setChecked(true);
+        QVERIFY(w.Frame1->isEnabled());
+        const fs::path game = p.prefix / "drive_c/KOEI/Nobunaga13";
+        shell.folderAnswers = {QString::fromStdString(game.string())};
+        QTest::mouseClick(w.Command3[5], Qt::LeftButton);
+        QCOMPARE(shell.dialogTitles, QStringList{QStringLiteral("请选择一个目录.")});
+        const QString shown = QString::fromStdString(game.string()) + "\\";
+        QCOMPARE(w.Text1[5]->text(), shown);
+        QCOMPARE(w.Text1[7]->text(), shown + "grp\\kahou.n13");  // the item row follows
+        QCOMPARE(w.Text2[5]->text(), kFound);  // grp\kao_l.n13 under the chosen folder
+        QCOMPARE(w.Text1[2]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
+        QCOMPARE(w.readMode(), SettoolWindow::kReadSettings);
+
+        // Cancelled: nothing changes, and the row is remembered as the last browse.
+        QTest::mouseClick(w.Command3[6], Qt::LeftButton);
+        QCOMPARE(w.Text1[6]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13 Tc\\"));
+        QCOMPARE(w.readMode(), 6);
+    }
+
+    void browseForDataFiles() {
+        Prefix p;
+        p.zadIni("1");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        w.ck_NOAUTO->setChecked(true);
+        const QString jpData = w.Text1[0]->text();
+        const fs::path tcFile = p.prefix / "tc.13Q";
+        test::WriteBytes(tcFile, "tc");
+        shell.fileAnswers = {QString::fromStdString(tcFile.string())};
+        QTest::mouseClick(w.Command3[1], Qt::LeftButton);
+        QVERIFY(shell.dialogFilters.at(0).contains(QStringLiteral("(EDATA000.13Q)")));
+        QCOMPARE(w.Text1[1]->text(), QString::fromStdString(tcFile.string()));
+        QCOMPARE(w.Text2[1]->text(), kFound);
+        QCOMPARE(w.readMode(), 1);
+        // A later folder choice keeps the JP data path and the chosen TC file.
+        shell.folderAnswers = {QString::fromStdString(p.root.path().string())};
+        QTest::mouseClick(w.Command3[2], Qt::LeftButton);
+        QCOMPARE(w.Text1[0]->text(), jpData);
+        QCOMPARE(w.Text1[1]->text(), QString::fromStdString(tcFile.string()));
+
+        // A JP file is remembered: the next refresh keeps it in row 0.
+        shell.fileAnswers = {QString::fromStdString(tcFile.string())};
+        QTest::mouseClick(w.Command3[0], Qt::LeftButton);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Text1[0]->text(), QString::fromStdString(tcFile.string()));
+    }
+
+    void saveWritesTheNineteenLines() {
+        Prefix p;
+        p.zadIni("1");
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(shell.shown.size(), std::size_t{1});
+        QCOMPARE(shell.shown[0], (Message{ProgramTitle(), QStringLiteral("保存完成!"),
+                                          MsgIcon::None, MsgButtons::Ok}));
+        const std::string docs = "C:\\users\\player\\Documents\\KOEI\\";
+        const std::string expected = Utf8ToCp936(
+            "[Nobunaga13]\r\n;1为自动读取注册表\r\n\r\nAUTOREADPATH=1\r\n"
+            ";当AUTOREADPATH=0 时下面设置有效\r\n;新武将数据库\r\n"
+            "WJDAT=" +
+            docs +
+            "Nobunaga13\\EDIT\\SETDATA\\EDATA000.13Q\r\n"
+            "WJDAT_TC=" +
+            docs +
+            "Nobunaga13 tc\\EDIT\\SETDATA\\EDATA000.13Q\r\n"
+            ";注：目标最后面，一定要加 \\\r\n;例   GAMEPATH=e:\\Nobunaga13\\\r\n;主头像库路径\r\n"
+            "GAMEPATH=C:\\KOEI\\Nobunaga13\\\r\nGAMEPATH_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n"
+            ";扩屏头像库路径\r\n"
+            "EDITKAOPATH=C:\\KOEI\\Nobunaga13\\\r\nEDITKAOPATH_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n"
+            ";物品库路径\r\nBW=C:\\KOEI\\Nobunaga13\\\r\nBW_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n");
+        // Written over the existing Zad.ini, no second file in another letter case.
+        QCOMPARE(ReadAll(p.program / "Zad.ini"), expected);
+        QVERIFY(!fs::exists(p.program / "ZAD.INI"));
+    }
+
+    void saveAtOnceWritesRegistryModeAndEmptyValues() {
+        Prefix p;
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(ReadAll(p.program / "ZAD.INI"), ZadIniText(ZadIniValues{}));
+        // Kestrix now finds it under the name it opens.
+        const LoadPathResult r = LoadPath(kEditionJP, ProgramPathString(p.program));
+        QVERIFY(r.warnings.empty());
+        QCOMPARE(r.paths.GamePath, std::string("C:\\KOEI\\Nobunaga13\\"));
+    }
+
+    void aFailedSaveSaysWhy() {
+        Prefix p;
+        p.zadIni("0");
+        const std::string before = ReadAll(p.program / "Zad.ini");
+        ::chmod((p.program / "Zad.ini").c_str(), 0444);
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(shell.shown.size(), std::size_t{1});
+        QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
+        QVERIFY(shell.shown[0].text.contains(QStringLiteral("没有保存")));
+        QVERIFY(shell.shown[0].text.contains(QStringLiteral("Zad.ini")));  // and which file
+        QCOMPARE(ReadAll(p.program / "Zad.ini"), before);
+    }
+
+    void checkBoxAndEd() {
+        Prefix p;
+        ScriptedShell shell;
+        SettoolWindow w(shell, p.program);
+        w.ck_NOAUTO->click();
+        QVERIFY(w.Frame1->isEnabled() && w.Frame2->isEnabled());
+        w.ED(2);  // not a mode: nothing changes
+        QVERIFY(w.Frame1->isEnabled());
+        w.ck_NOAUTO->click();
+        QVERIFY(!w.Frame1->isEnabled() && !w.Frame2->isEnabled());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zad"));
+    ApplyKestrixStyle(app);
+    SettoolTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_settool.moc"

@@ -1,0 +1,337 @@
+// The launcher Form10, the splash Form5 and the library check, driven headless through a
+// ScriptedShell.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/config/config_fixtures.h"
+#include "core/config/paths.h"
+#include "core/encoding/encoding.h"
+#include "core/settool/zad_ini.h"
+#include "ui/common/art.h"
+#include "ui/common/library_check.h"
+#include "ui/common/scripted_shell.h"
+#include "ui/startup/launcher.h"
+#include "ui/startup/splash.h"
+
+using namespace kestrix;
+using namespace kestrix::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTableFiles[] = {kJisnFile, kGbknFile, kGbFile, kBig5File, kFormMapFile};
+
+// A program folder with the code tables and a Zad.ini in file mode whose values tell the editions
+// apart.
+void MakeProgramFolder(const fs::path& folder, bool withZadIni = true) {
+    for (const char* name : kTableFiles)
+        fs::copy_file(ProgramFolder() / name, folder / name);
+    if (!withZadIni)
+        return;
+    ZadIniValues v;
+    v.autoReadPath = false;
+    v.wjdat = "D:\\jp\\EDATA000.13q";
+    v.wjdatTc = "D:\\tc\\EDATA000.13q";
+    v.gamePath = "C:\\jp\\";
+    v.gamePathTc = "C:\\tc\\";
+    QVERIFY(SaveZadIni(folder, v).ok);
+}
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Windows a failed case left open do not leak into the next one.
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "Form5" || w->objectName() == "Form9")
+                delete w;
+        }
+    }
+
+    void launcherShowsItsControls() {
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {[](AppContext&) { return new QWidget; }, [](AppContext&) {}});
+        QVERIFY(w.loaded());
+        QCOMPARE(w.objectName(), QStringLiteral("Form10"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("启动程序选择"));
+        QCOMPARE(w.size(), QSize(352, 202));
+        auto text = [&](const char* name) {
+            return w.findChild<QWidget*>(name)->property("text").toString();
+        };
+        QCOMPARE(text("Label1(0)"), QStringLiteral("编辑启动项选择：语言"));
+        QCOMPARE(text("Label1(1)"), QStringLiteral("编辑工具选择"));
+        QCOMPARE(text("OP(0)").trimmed(), QStringLiteral("日本语"));
+        QCOMPARE(text("OP(1)"), QStringLiteral("中文"));
+        QCOMPARE(text("Command1"), QStringLiteral("新武将编辑"));
+        QCOMPARE(text("Command2"), QStringLiteral("新物品编辑"));
+        QVERIFY(w.findChild<QRadioButton*>("OP(0)")->isChecked());
+        QVERIFY(w.findChild<QGroupBox*>("Frame1")->findChild<QLabel*>("LB")->text().isEmpty());
+        QCOMPARE(ctx.edition, kEditionJP);
+        QVERIFY(shell.shown.empty());
+        QVERIFY(!ctx.pathsLoaded);
+    }
+
+    void choices_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("wjdat");
+        QTest::newRow("officers at once: JP") << QList<int>{} << "Command1"
+                                              << "D:\\jp\\EDATA000.13q";
+        QTest::newRow("officers, TC") << QList<int>{1} << "Command1"
+                                      << "D:\\tc\\EDATA000.13q";
+        QTest::newRow("officers, TC then JP") << QList<int>{1, 0} << "Command1"
+                                              << "D:\\jp\\EDATA000.13q";
+        QTest::newRow("items, JP") << QList<int>{} << "Command2"
+                                   << "D:\\jp\\EDATA000.13q";
+        QTest::newRow("items, TC") << QList<int>{1} << "Command2"
+                                   << "D:\\tc\\EDATA000.13q";
+    }
+    void choices() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, button);
+        QFETCH(QString, wjdat);
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        int itemEditors = 0;
+        Edition itemEdition = -1;
+        QPointer<QWidget> itemEditor;
+        StartupHooks hooks;
+        hooks.createItemEditor = [&](AppContext& c) {
+            ++itemEditors;
+            itemEdition = c.edition;
+            itemEditor = new QWidget;
+            itemEditor->setObjectName("Form9");
+            return itemEditor.data();
+        };
+        hooks.openOfficerEditor = [](AppContext&) {};
+        LauncherWindow w(ctx, hooks);
+        w.show();
+        for (int i : clicks) {
+            // On the option's circle: a radio button answers clicks on its circle and caption.
+            QTest::mouseClick(w.OP[i], Qt::LeftButton, {}, QPoint(6, w.OP[i]->height() / 2));
+        }
+        QTest::mouseClick(w.findChild<QAbstractButton*>(button), Qt::LeftButton);
+
+        QVERIFY(ctx.pathsLoaded);
+        QCOMPARE(QString::fromStdString(ctx.paths.WjDatPath), wjdat);
+        QVERIFY(shell.shown.empty());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(shell.quitCount, 0);  // hiding the launcher is not closing it
+        QPointer<QWidget> splash = TopLevel("Form5");
+        if (button == "Command1") {
+            QVERIFY(splash && splash->isVisible());
+            QCOMPARE(itemEditors, 0);
+        } else {
+            QVERIFY(!splash);  // the item editor never goes through the splash
+            QCOMPARE(itemEditors, 1);
+            QCOMPARE(itemEdition, ctx.edition);
+            QVERIFY(itemEditor->isVisible());
+        }
+    }
+
+    void hintsFollowTheMouseAndStay() {
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {});
+        auto move = [](QWidget* target) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        };
+        move(w.OP[1]);
+        QCOMPARE(w.LB->text(), QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
+        move(&w);  // away from the options
+        QCOMPARE(w.LB->text(), QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
+        move(w.OP[0]);
+        QCOMPARE(w.LB->text(), QStringLiteral("日文版游戏中，新武将编辑输入！"));
+        QCOMPARE(ctx.edition, kEditionJP);  // hovering chooses nothing
+    }
+
+    void missingZadIniWarnsForEveryLookup() {
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path(), false);
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {[](AppContext&) {
+                                   auto* editor = new QWidget;
+                                   editor->setObjectName("Form9");
+                                   return editor;
+                               },
+                               {}});
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(shell.shown.size(), std::size_t{5});
+        for (const Message& m : shell.shown) {
+            QCOMPARE(m.icon, MsgIcon::Warning);
+            QVERIFY(m.text.startsWith(QStringLiteral("无法加载配置文件！")));
+        }
+        QVERIFY(ctx.paths.GamePath.empty());
+        QVERIFY(!ctx.paths.KDataPath.empty());  // the My Documents default still holds
+    }
+
+    void tableFileProblemsAreNamedAtStart_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("missing GB.DAT") << kGbFile << true;
+        QTest::newRow("short JISN.dat") << kJisnFile << false;
+    }
+    void tableFileProblemsAreNamedAtStart() {
+        QFETCH(QString, file);
+        QFETCH(bool, remove);
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        const fs::path table = folder / file.toStdString();
+        if (remove) {
+            fs::remove(table);
+        } else {
+            fs::resize_file(table, fs::file_size(table) / 2);
+        }
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {});
+        QVERIFY(!w.loaded());
+        QCOMPARE(shell.shown.size(), std::size_t{1});
+        QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
+        QVERIFY2(shell.shown[0].text.contains(file), qPrintable(shell.shown[0].text));
+        QCOMPARE(shell.quitCount, 1);
+        // Put the good tables back for the tests that follow.
+        QVERIFY(LoadAllTables(ProgramFolder()).ok);
+    }
+
+    void closingTheVisibleLauncherEndsTheProgram() {
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {});
+        w.show();
+        w.close();
+        QCOMPARE(shell.quitCount, 1);
+    }
+
+    void buttonsOfAbsentEditorsAreDisabled() {
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        LauncherWindow w(ctx, {});
+        w.show();
+        QVERIFY(!w.Command1->isEnabled());
+        QVERIFY(!w.Command2->isEnabled());
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QVERIFY(!ctx.pathsLoaded);
+    }
+
+    void splashEndsAfterItsTimer() {
+        ScriptedShell shell;
+        AppContext ctx(shell, ProgramFolder());
+        int opened = 0;
+        QPointer<SplashWindow> splash = new SplashWindow(ctx, {{}, [&](AppContext&) { ++opened; }});
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+        QCOMPARE(splash->objectName(), QStringLiteral("Form5"));
+        QCOMPARE(splash->size(), QSize(480, 238));
+        QCOMPARE(splash->Timer1->interval(), 3000);
+        QVERIFY(splash->Timer1->isSingleShot());
+        QVERIFY(splash->Timer1->isActive());
+        QVERIFY(!splash->Label1->text().isEmpty());
+        QCOMPARE(opened, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 10000);
+        QTRY_VERIFY(splash.isNull());
+    }
+
+    void aClickEndsTheSplashOnce() {
+        ScriptedShell shell;
+        AppContext ctx(shell, ProgramFolder());
+        int opened = 0;
+        QPointer<SplashWindow> splash = new SplashWindow(ctx, {{}, [&](AppContext&) { ++opened; }});
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+        QTimer* timer = splash->Timer1;
+        QTest::mouseClick(splash, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(opened, 1);
+    }
+
+    void libraryCheck_data() {
+        QTest::addColumn<QString>("missing");  // relative path of the one missing library
+        QTest::addColumn<bool>("zadPresent");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("all six") << "" << true << true;
+        QTest::newRow("main large") << "game/grp/KAO_l.N13" << true << false;
+        QTest::newRow("extended middle") << "kao/grp/EDIT_KAO_M.n13" << true << false;
+        QTest::newRow("Zad missing too") << "game/grp/KAO_s.N13" << false << false;
+    }
+    void libraryCheck() {
+        QFETCH(QString, missing);
+        QFETCH(bool, zadPresent);
+        QFETCH(bool, ok);
+        test::TempFolder folder;
+        for (const char* lib :
+             {"game/grp/KAO_l.N13", "game/grp/KAO_M.N13", "game/grp/KAO_s.N13",
+              "kao/grp/EDIT_KAO_l.N13", "kao/grp/EDIT_KAO_M.n13", "kao/grp/EDIT_KAO_s.N13"}) {
+            if (missing != lib)
+                test::WriteBytes(folder / lib, "lib");
+        }
+        if (zadPresent)
+            test::WriteBytes(ZadProgram(folder.path()), "");
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        ctx.paths.GamePath = ProgramPathString(folder / "game") + "\\";
+        ctx.paths.EditKaoPath = ProgramPathString(folder / "kao") + "\\";
+        QCOMPARE(CheckLibrariesOrStartZad(ctx, nullptr), ok);
+        if (ok) {
+            QVERIFY(shell.shown.empty());
+            QVERIFY(shell.started.empty());
+            QCOMPARE(shell.quitCount, 0);
+            return;
+        }
+        QVERIFY(!shell.shown.empty());
+        QCOMPARE(shell.shown[0],
+                 (Message{ProgramTitle(), QStringLiteral("主头像库没有找到,准备启动配置工具！"),
+                          MsgIcon::None, MsgButtons::Ok}));
+        if (zadPresent) {
+            QCOMPARE(shell.shown.size(), std::size_t{1});
+            QCOMPARE(shell.started, std::vector<fs::path>{ZadProgram(folder.path())});
+        } else {
+            QCOMPARE(shell.shown.size(), std::size_t{2});  // and why Zad did not start
+            QCOMPARE(shell.shown[1].icon, MsgIcon::Stop);
+            QVERIFY(shell.started.empty());
+        }
+        QCOMPARE(shell.quitCount, 1);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    ApplyKestrixStyle(app);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_startup.moc"
