@@ -12,6 +12,7 @@
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"
 #include "core/portrait/library_writer.h"
+#include "core/portrait/texture.h"
 
 namespace kestrix::cli::demo {
 

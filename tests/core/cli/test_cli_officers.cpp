@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/cli/cli_run.h"
 #include "core/config/paths.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
@@ -16,32 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Append;
+using test::Cli;
+using test::CliRun;
 using test::MakeSlot;
 using test::SlotBytes;
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
-CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + KESTRIX_CLI + "'";
-    for (const auto& a : args)
-        command += " '" + a + "'";
-    command += " 2>&1";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 void SetText(auto& field, const std::string& bytes) {
     field.fill(0);

@@ -1,0 +1,165 @@
+// Black-box tests of `kestrix-cli demo`, `portrait` and `items`: the demo game is written once and
+// read back through the core readers and the commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/cli/cli_run.h"
+#include "core/config/paths.h"
+#include "core/encoding/encoding.h"
+#include "core/items/item_file.h"
+#include "core/items/item_pictures.h"
+#include "core/officer/edit_data_file.h"
+#include "core/officer/exchange_file.h"
+#include "core/portrait/portrait_library.h"
+
+namespace kestrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Cli;
+
+class DemoGameTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(LoadAllTables(ProgramFolder()).ok);
+        root_ = fs::temp_directory_path() / "kestrix-cli-pictures";
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        const auto run = Cli({"demo", Prefix().string()});
+        ASSERT_EQ(run.status, 0) << run.out;
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static fs::path Prefix() { return root_ / "prefix"; }
+    static fs::path Grp() { return Prefix() / "drive_c" / "KOEI" / "Nobunaga13PK" / "grp"; }
+    static fs::path Edit(Edition edition) {
+        for (const auto& user : fs::directory_iterator(Prefix() / "drive_c" / "users")) {
+            return user.path() / "Documents" / "KOEI" /
+                   (edition == kEditionJP ? "Nobunaga13" : "Nobunaga13 Tc") / "EDIT";
+        }
+        return {};
+    }
+    static fs::path root_;
+};
+fs::path DemoGameTest::root_;
+
+TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
+    const struct {
+        const char* file;
+        int count;
+    } libraries[] = {{"KAO_l.N13", 1600},      {"KAO_M.N13", 1600},      {"KAO_s.N13", 1600},
+                     {"EDIT_KAO_l.N13", 1100}, {"EDIT_KAO_M.n13", 1100}, {"EDIT_KAO_s.N13", 1100}};
+    std::set<int> sides;
+    for (const auto& l : libraries) {
+        SCOPED_TRACE(l.file);
+        const auto opened = OpenPortraitLibrary(Grp() / l.file);
+        ASSERT_TRUE(opened.library) << opened.reason;
+        ASSERT_EQ(opened.library->header().imageCount, l.count);
+        bool plain = false;
+        PortraitDrawer drawer;
+        for (int i = 0; i < l.count; ++i) {
+            const RgbImage image = drawer.Draw(*opened.library, i);
+            ASSERT_FALSE(image.empty()) << i;
+            sides.insert(drawer.lastSide());
+            plain = plain || opened.library->FormatOf(i) != kBlockTextureFormat;
+        }
+        EXPECT_TRUE(plain) << "compressed and plain pictures are mixed";
+    }
+    EXPECT_EQ(sides, (std::set<int>{64, 128, 256}));
+    const auto items = OpenItemPictureLibrary(Grp() / "kahou.n13");
+    ASSERT_TRUE(items.library) << items.reason;
+    ASSERT_EQ(items.library->header().pictureCount, 73);
+    for (int i = 0; i < 73; ++i)
+        EXPECT_FALSE(DrawItemPicture(*items.library, i).empty()) << i;
+}
+
+TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
+    std::ifstream reg(Prefix() / "user.reg");
+    std::string text((std::istreambuf_iterator<char>(reg)), {});
+    EXPECT_EQ(text.rfind("WINE REGISTRY Version 2\n", 0), 0u);
+    EXPECT_NE(text.find("[Software\\\\KOEI\\\\Nobunaga13pk\\\\Install]"), std::string::npos);
+    EXPECT_NE(text.find("[Software\\\\KOEI\\\\Nobunaga13PK Tc\\\\Install]"), std::string::npos);
+    EXPECT_NE(text.find("\"InstallInfo\"=\"C:\\\\KOEI\\\\Nobunaga13PK\\\\\""), std::string::npos);
+    EXPECT_EQ(fs::read_symlink(Prefix() / "dosdevices" / "c:"), "../drive_c");
+
+    for (const Edition edition : {kEditionJP, kEditionTC}) {
+        SCOPED_TRACE(edition);
+        OfficerTable table;
+        const auto load = EditDataFile(Edit(edition) / "SETDATA" / "EDATA000.13q").Load(table);
+        ASSERT_EQ(load.status, EditDataLoad::Status::Loaded) << load.message;
+        EXPECT_EQ(table.officerCount, 5);
+        EXPECT_EQ(table.slots[0].record.lineBreak[0], 0x0A) << "a biography line of 18 characters";
+        EXPECT_EQ(table.slots[1].record.fatherOfficer, 10000);
+        EXPECT_EQ(table.slots[2].companion.distribution, 1500);
+        for (const char* name : {"HOJO.13B", "YAMADA.13P"}) {
+            ExchangeFile buffer;
+            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer).complete) << name;
+        }
+        const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
+        ASSERT_TRUE(items.ok);
+        EXPECT_EQ(items.file.itemCount, 5);
+    }
+}
+
+TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
+    const fs::path other = root_ / "documents";
+    fs::create_directories(other);
+    std::ofstream(other / "letter.txt") << "keep me";
+    const auto refused = Cli({"demo", other.string()});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(fs::exists(other / "letter.txt"));
+    EXPECT_FALSE(fs::exists(other / "user.reg"));
+
+    const auto again = Cli({"demo", Prefix().string()});
+    EXPECT_EQ(again.status, 0) << again.out;
+}
+
+TEST_F(DemoGameTest, PortraitAndItemCommands) {
+    const auto info = Cli({"portrait", "info", (Grp() / "KAO_M.N13").string()});
+    ASSERT_EQ(info.status, 0) << info.out;
+    EXPECT_NE(info.out.find("imageCount: 1600\n"), std::string::npos);
+    EXPECT_NE(info.out.find("\n49\t64\t64\tyes\n"), std::string::npos) << "width 64";
+
+    const fs::path png = root_ / "out.png";
+    EXPECT_EQ(
+        Cli({"portrait", "render", (Grp() / "KAO_l.N13").string(), "39", png.string()}).status, 0);
+    EXPECT_GT(fs::file_size(png), 100u);
+    EXPECT_EQ(Cli({"items", "render", (Grp() / "kahou.n13").string(), "72", png.string()}).status,
+              0);
+
+    const auto dump =
+        Cli({"items", "dump", (Edit(kEditionJP) / "SETDATA" / "KDATA000.13T").string(), "--edition",
+             "jp"});
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    EXPECT_NE(dump.out.find("\"itemCount\": 5"), std::string::npos);
+    EXPECT_NE(dump.out.find("\"itemName\": \"正宗\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"itemKindCaption\": \"刀劍(武)\""), std::string::npos);
+}
+
+TEST_F(DemoGameTest, CommandsRefuseWhatCannotBeDrawnWithoutFalling) {
+    const fs::path damaged = root_ / "damaged.N13";
+    std::ofstream(damaged) << 'K';
+    const fs::path png = root_ / "never.png";
+    const struct {
+        std::vector<std::string> args;
+    } cases[] = {
+        {{"portrait", "info", damaged.string()}},
+        {{"portrait", "render", damaged.string(), "0", png.string()}},
+        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "1600", png.string()}},
+        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "-1", png.string()}},
+        {{"items", "render", damaged.string(), "0", png.string()}},
+        {{"items", "render", (Grp() / "kahou.n13").string(), "73", png.string()}},
+        {{"items", "dump", root_.string(), "--edition", "tc"}},
+    };
+    for (const auto& c : cases) {
+        const auto run = Cli(c.args);
+        EXPECT_EQ(run.status, 1) << c.args[1] << ' ' << run.out;
+        EXPECT_NE(run.out.find("kestrix-cli: "), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(fs::exists(png));
+}
+
+}  // namespace
+}  // namespace kestrix
