@@ -1,20 +1,12 @@
 #include "core/officer/officer_text.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 
+#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 
 namespace kestrix {
-
-std::string TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 namespace {
 
@@ -68,67 +60,13 @@ void StoreBiographyLine(OfficerRecord& record, std::size_t line, std::string_vie
 }
 
 std::int32_t NumberOfText(std::string_view text) {
-    // Like the classic Val(): blanks may stand anywhere inside the number and are skipped.
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-    };
-    auto isDigit = [&](std::size_t k) {
-        return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
-    };
-
-    skipBlanks();
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long double value = 0;
-    bool anyDigit = false;
-    for (;; ++i) {
-        skipBlanks();
-        if (!isDigit(i))
-            break;
-        value = value * 10 + (text[i] - '0');
-        anyDigit = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        long double scale = 0.1L;
-        for (;; ++i) {
-            skipBlanks();
-            if (!isDigit(i))
-                break;
-            value += (text[i] - '0') * scale;
-            scale /= 10;
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
+    const double rounded = std::nearbyint(LeadingNumber(text));  // half to even
+    if (std::isnan(rounded))
         return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::size_t k = i + 1;
-        bool expNegative = false;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
-            expNegative = text[k] == '-';
-            ++k;
-        }
-        if (isDigit(k)) {
-            int exponent = 0;
-            for (; isDigit(k); ++k)
-                exponent = std::min(exponent * 10 + (text[k] - '0'), 9999);
-            value *= std::pow(10.0L, expNegative ? -exponent : exponent);
-        }
-    }
-    if (negative)
-        value = -value;
-    const long double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min())) {
+    if (rounded <= std::numeric_limits<std::int32_t>::min()) {
         return std::numeric_limits<std::int32_t>::min();
     }
-    if (rounded > std::numeric_limits<std::int32_t>::max()) {
+    if (rounded >= std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
     return static_cast<std::int32_t>(rounded);

@@ -14,9 +14,6 @@
 
 namespace kestrix {
 
-// Removes leading and trailing ASCII spaces (not the ideographic space).
-std::string TrimSpaces(std::string_view text);
-
 // Store rule: the `width` bytes a field holds for a screen text. Names and readings are trimmed
 // first (`trim`), biography lines are not; then ToGameText, padding with 0x00 and keeping the first
 // `width` bytes, so a long text is cut and then has no 0x00 at all.
@@ -41,9 +38,9 @@ std::uint8_t LineBreakOf(std::string_view gameText);
 void StoreBiographyLine(OfficerRecord& record, std::size_t line, std::string_view text,
                         Edition edition);
 
-// The number of a text typed into a box or shown in a label: its leading numeric part (leading
-// blanks, a sign, digits with a decimal point, an exponent) rounded to a whole number, half to
-// even; a text without one gives 0, and values beyond the 32-bit range stop at its ends.
+// The number of a text typed into a box or shown in a label: its leading numeric part
+// (LeadingNumber) rounded to a whole number, half to even; a text without one gives 0, and values
+// beyond the 32-bit range stop at its ends.
 std::int32_t NumberOfText(std::string_view text);
 
 }  // namespace kestrix
