@@ -88,6 +88,7 @@ SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, 
     for (const Row& row : kRows) {
         QWidget* frame = row.inFrame2 ? Frame2 : Frame1;
         auto* label = new QLabel(QString::fromUtf8(row.label), frame);
+        label->setFont(UiFont(8.5));
         label->setObjectName(QString::fromUtf8(row.labelName));
         PlaceTwips(label, row.inFrame2 ? 240 : 120, row.top, row.inFrame2 ? 1560 : 1680, 270);
         const QString name = QString::fromUtf8(row.labelName);
@@ -106,6 +107,7 @@ SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, 
         Text2[i]->setObjectName(QStringLiteral("Text2(%1)").arg(i));
         Text2[i]->setReadOnly(true);
         Text2[i]->setAlignment(Qt::AlignCenter);
+        Text2[i]->setFont(UiFont(8.5));
         PlaceTwips(Text2[i], 9000, row.top, 1095, 270);
 
         if (row.browse) {
@@ -183,6 +185,7 @@ std::string SettoolWindow::text1(int i) const {
 
 void SettoolWindow::setText1(int i, const std::string& cp936) {
     Text1[i]->setText(FromCp936(cp936));
+    Text1[i]->setCursorPosition(0);  // a long path shows from its drive on
 }
 
 void SettoolWindow::Command1_Click() {

@@ -39,7 +39,7 @@ LauncherWindow::LauncherWindow(AppContext& ctx, StartupHooks hooks, QWidget* par
         PlaceTwips(Label1[i], 360, headingTops[i], 4560, 300);
     }
 
-    const QString options[2] = {QStringLiteral("日本语\n"), QStringLiteral("中文")};
+    const QString options[2] = {QStringLiteral("日本语"), QStringLiteral("中文")};
     for (int i = 0; i < 2; ++i) {
         OP[i] = new QRadioButton(options[i], this);
         OP[i]->setObjectName(QStringLiteral("OP(%1)").arg(i));

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of the launcher, the splash and Zad, headless, into docs/.
+# Zad reads the demo game in registry mode.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+cmake --preset default >/dev/null
+cmake --build --preset default --target kestrix_screenshots kestrix-cli kestrix_tables
+demo="$(mktemp -d)"
+trap 'rm -rf "$demo"' EXIT
+build/bin/kestrix-cli demo "$demo/prefix" >/dev/null
+mkdir -p docs
+WINEPREFIX="$demo/prefix" QT_QPA_PLATFORM=offscreen \
+    build/tools/screenshots/kestrix_screenshots "$root/build/bin" "$root/docs"
+echo "Wrote docs/launcher.png, docs/splash.png, docs/zad.png"
