@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/config/edition.h"
+#include "core/config/paths.h"  // TrimSpaces
 #include "core/officer/officer_record.h"
 
 namespace kestrix {

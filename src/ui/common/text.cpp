@@ -1,6 +1,5 @@
 #include "ui/common/text.h"
 
-#include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 
 namespace kestrix::ui {
@@ -18,28 +17,14 @@ QString FromUtf8(std::string_view utf8) {
 }
 
 QString DisplayText(std::string_view cp936, UiScript script) {
-    switch (script) {
-        case UiScript::BIG:
-            // What a Traditional-Chinese system shows for the BIG5 bytes.
-            return FromUtf8(Big5ToUtf8(ToTraditional(cp936, 1)));
-        case UiScript::FT:
-            return FromCp936(ToTraditional(cp936, 2));
-        case UiScript::GB:
-            break;
-    }
-    return FromCp936(cp936);
+    const std::string shown = ToUiScript(cp936, script);
+    // BIG shows what a Traditional-Chinese system shows for the BIG5 bytes.
+    return script == UiScript::BIG ? FromUtf8(Big5ToUtf8(shown)) : FromCp936(shown);
 }
 
 std::string FromDisplayText(const QString& shown, UiScript script) {
-    switch (script) {
-        case UiScript::BIG:
-            return ToSimplified(Utf8ToBig5(shown.toStdString()), 1);
-        case UiScript::FT:
-            return ToSimplified(ToCp936(shown), 2);
-        case UiScript::GB:
-            break;
-    }
-    return ToCp936(shown);
+    return FromUiScript(script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown),
+                        script);
 }
 
 }  // namespace kestrix::ui

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/editor/ui_script.h"
+
 namespace kestrix::ui {
 
 // Code-page-936 bytes to a QString and back. Unmappable bytes show as U+FFFD; characters that
@@ -15,9 +17,6 @@ std::string ToCp936(const QString& text);
 
 // A UTF-8 message of core (warnings, failure reasons) as a QString.
 QString FromUtf8(std::string_view utf8);
-
-// The script the windows show their texts in: Simplified (GB), BIG5 code (BIG), Traditional (FT).
-enum class UiScript { GB = 0, BIG = 1, FT = 2 };
 
 // What a text (code-page-936 bytes, Simplified) looks like on screen in a script.
 QString DisplayText(std::string_view cp936, UiScript script);

@@ -15,8 +15,10 @@ struct CliRun {
 };
 
 // Runs kestrix-cli with arguments (each quoted), standard error joined to standard output.
-inline CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + KESTRIX_CLI_BINARY + "'";
+// `environment` ("NAME='value' ...") is set for the run; `program` may be a copy of the binary.
+inline CliRun Cli(const std::vector<std::string>& args, const std::string& environment = {},
+                  const std::string& program = KESTRIX_CLI_BINARY) {
+    std::string command = environment + " '" + program + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
     command += " 2>&1";

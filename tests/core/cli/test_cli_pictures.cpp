@@ -103,6 +103,28 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
     }
 }
 
+TEST_F(DemoGameTest, OpensInPathsWithLibrariesOk) {
+    // A program folder of its own, with a Zad.ini in registry mode.
+    const fs::path bin = root_ / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(KESTRIX_CLI_BINARY, bin / "kestrix-cli", fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTRIX_CLI_BINARY).parent_path())) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".dat" || ext == ".DAT") {
+            fs::copy_file(entry.path(), bin / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+    std::ofstream(bin / "Zad.ini", std::ios::binary) << "[Nobunaga13]\r\n\r\nAUTOREADPATH=1\r\n";
+    for (const char* edition : {"jp", "tc"}) {
+        const auto run =
+            Cli({"paths", "--edition", edition}, "WINEPREFIX='" + Prefix().string() + "'",
+                (bin / "kestrix-cli").string());
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("Libraries=ok"), std::string::npos) << edition << '\n' << run.out;
+    }
+}
+
 TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
     const fs::path other = root_ / "documents";
     fs::create_directories(other);

@@ -66,7 +66,7 @@ class CommonTest : public QObject {
         QFETCH(QString, simplified);
         QFETCH(int, script);
         QFETCH(QString, shown);
-        const auto s = static_cast<UiScript>(script);
+        const auto s = static_cast<kestrix::UiScript>(script);
         const std::string bytes = ToCp936(simplified);
         QCOMPARE(DisplayText(bytes, s), shown);
         // What the user sees comes back as the Simplified code-page-936 text.

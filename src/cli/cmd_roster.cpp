@@ -1,0 +1,102 @@
+// kestrix-cli roster row N [--file EDATA --edition jp|tc]
+// kestrix-cli roster officer V [--file EDATA --edition jp|tc]
+// Prints one row of the historical-officer roster with its officer number as JSON. The built-in
+// rows come from the program folder's table file; with --file, the officers of an edit-data file
+// fill the rows from 2307 on, as in the editor.
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "core/config/paths.h"
+#include "core/editor/officer_commands.h"
+#include "core/encoding/unicode.h"
+#include "core/officer/edit_data_file.h"
+
+namespace kestrix::cli {
+namespace {
+
+struct RosterOptions {
+    std::string file;
+    std::string edition = "jp";
+    int row = 0;
+    std::int32_t officer = 0;
+};
+
+// The roster as the editor holds it after loading: a damaged table file is reported and the
+// stand-in rows serve, as in the editor.
+std::unique_ptr<NameTables> LoadNames(const RosterOptions& options) {
+    auto names = std::make_unique<NameTables>();
+    const RosterLoadResult loaded =
+        names->roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
+    if (!loaded.ok)
+        std::cerr << "kestrix-cli: " << loaded.message << '\n';
+    if (options.file.empty())
+        return names;
+
+    LoadTablesOrFail();
+    auto table = std::make_unique<OfficerTable>();
+    const EditDataLoad load = EditDataFile(options.file).Load(*table);
+    if (load.status != EditDataLoad::Status::Loaded)
+        Fail(load.message);
+    RefreshNameTables(*table, *names, EditionOf(options.edition));
+    return names;
+}
+
+void PrintRow(const HistoricalRoster& roster, int r) {
+    const RosterRow* row = roster.Row(r);
+    if (row == nullptr) {
+        Fail("武将名表没有第 " + std::to_string(r) + " 行（共 " +
+             std::to_string(roster.RowCount()) + " 行）");
+    }
+    JsonWriter json(std::cout);
+    json.BeginObject();
+    json.Field("row", r);
+    json.Field("officer", HistoricalRoster::OfficerOfRow(r));
+    json.Field("name", Cp936ToUtf8(row->name));
+    json.Field("portraitNumber", Cp936ToUtf8(row->portraitNumber));
+    json.Field("leadership", Cp936ToUtf8(row->leadership));
+    json.Field("valour", Cp936ToUtf8(row->valour));
+    json.Field("intellect", Cp936ToUtf8(row->intellect));
+    json.Field("politics", Cp936ToUtf8(row->politics));
+    json.Field("nameCopy", Cp936ToUtf8(row->nameCopy));
+    json.Field("bloodClan", Cp936ToUtf8(row->bloodClan));
+    json.EndObject();
+}
+
+void AddFileOptions(CLI::App* command, RosterOptions& options) {
+    auto* file = command->add_option("--file", options.file,
+                                     "edit-data file whose officers fill the rows from 2307 on");
+    command->add_option("--edition", options.edition, "game edition of --file: jp or tc")
+        ->check(CLI::IsMember({"jp", "tc"}))
+        ->needs(file);
+}
+
+const CommandRegistrar kRoster([](CLI::App& app) {
+    auto* roster = app.add_subcommand("roster", "rows of the historical-officer roster");
+    roster->require_subcommand(1);
+    auto options = std::make_shared<RosterOptions>();
+
+    auto* row = roster->add_subcommand("row", "print roster row N");
+    row->add_option("N", options->row, "roster row (0 is the \"无\" row)")->required();
+    AddFileOptions(row, *options);
+    row->callback([options] {
+        const auto names = LoadNames(*options);
+        PrintRow(names->roster, options->row);
+    });
+
+    auto* officer = roster->add_subcommand("officer", "print the roster row of officer number V");
+    officer->add_option("V", options->officer, "officer number (0..2306, or 10000 + slot)")
+        ->required();
+    AddFileOptions(officer, *options);
+    officer->callback([options] {
+        const auto names = LoadNames(*options);
+        const auto r = HistoricalRoster::RowOfOfficer(options->officer);
+        if (!r)
+            Fail("武将编号 " + std::to_string(options->officer) + " 不对应武将名表的任何一行");
+        PrintRow(names->roster, *r);
+    });
+});
+
+}  // namespace
+}  // namespace kestrix::cli
