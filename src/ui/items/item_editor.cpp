@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -182,6 +182,8 @@ void ItemEditorWindow::buildGrid() {
     MFLX->setSelectionBehavior(QAbstractItemView::SelectRows);
     MFLX->setSelectionMode(QAbstractItemView::SingleSelection);
     MFLX->setTextElideMode(Qt::ElideNone);
+    MFLX->setFont(UiFont(9.0));
+    MFLX->horizontalHeader()->setMinimumSectionSize(Px(120));
     MFLX->setWordWrap(false);
     MFLX->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(140, 190, 235); color: "
@@ -229,6 +231,8 @@ void ItemEditorWindow::buildFields() {
     connect(Command5, &QAbstractButton::clicked, this, &ItemEditorWindow::Command5_Click);
     Command8 = button(QStringLiteral("Command8"), QStringLiteral("<<修改选择物品"),
                       QRect(360, 6000, 1695, 495));
+    for (PictureButton* b : {Command5, Command8})
+        b->setFont(UiFont(9.0));
     connect(Command8, &QAbstractButton::clicked, this, &ItemEditorWindow::Command8_Click);
 
     auto label = [this](const QString& name, const QString& text, int left, int top) {
@@ -288,13 +292,12 @@ void ItemEditorWindow::buildFields() {
         QPalette pal = Cmd_Zol[i]->palette();
         pal.setColor(QPalette::WindowText, colour);
         Cmd_Zol[i]->setPalette(pal);
-        if (colour.lightness() < 100) {
-            // A dark ability colour stays readable on the dark panel with a pale halo.
-            auto* halo = new QGraphicsDropShadowEffect(Cmd_Zol[i]);
-            halo->setColor(QColor(255, 255, 255, 230));
-            halo->setBlurRadius(6);
-            halo->setOffset(0, 0);
-            Cmd_Zol[i]->setGraphicsEffect(halo);
+        if (0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF() < 0.2) {
+            // A dark ability colour stays readable on a pale tablet of its own.
+            pal.setColor(QPalette::Window, QColor(214, 218, 240));
+            Cmd_Zol[i]->setPalette(pal);
+            Cmd_Zol[i]->setAutoFillBackground(true);
+            Cmd_Zol[i]->resize(Cmd_Zol[i]->sizeHint().width() + Px(60), Cmd_Zol[i]->height());
         }
     }
     Cmd_Zol[0]->setChecked(true);
@@ -305,7 +308,7 @@ void ItemEditorWindow::buildFields() {
     origins_ = new QButtonGroup(this);
     for (int i = 0; i < kItemOriginCount; ++i) {
         CMD_CD[i] = option(Frame2, origins_, QStringLiteral("CMD_CD"), i,
-                           FromCp936(ItemOriginCaption(i)), QRect(180 + 1600 * i, 480, 1500, 360));
+                           FromCp936(ItemOriginCaption(i)), QRect(180 + 1600 * i, 540, 1500, 360));
     }
     CMD_CD[0]->setChecked(true);
     connect(origins_, &QButtonGroup::idClicked, this, [this] { keptOrigin_.reset(); });
@@ -323,10 +326,16 @@ void ItemEditorWindow::buildFields() {
 }
 
 void ItemEditorWindow::buildChooser() {
-    Picture1 = new QWidget(this);
+    Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     PlaceTwips(Picture1, 1440, 240, 12615, 8775);
     MakePanel(Picture1);
+    // A gold rule around the panel, which lies over the window.
+    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Picture1->setLineWidth(2);
+    QPalette rule = Picture1->palette();
+    rule.setColor(QPalette::WindowText, colours::kGold);
+    Picture1->setPalette(rule);
     Picture1->hide();
 
     for (int i = 0; i < kPagePictures; ++i) {
@@ -355,9 +364,12 @@ void ItemEditorWindow::SetFlx() {
     MFLX->setColumnCount(5);
     MFLX->setHorizontalHeaderLabels({QString(), QStringLiteral("编号"), QStringLiteral("名称"),
                                      QStringLiteral("种类"), QStringLiteral("启用")});
-    const int widths[5] = {150, 600, 1800, 1200, 600};
+    const int widths[5] = {120, 600, 1800, 1200, 600};
     for (int c = 0; c < 5; ++c)
         MFLX->setColumnWidth(c, Px(widths[c]));
+    // The name column gives up what the grid lacks, so that every column is in view without
+    // scrolling sideways.
+    MFLX->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void ItemEditorWindow::RefsMFLX() {
@@ -380,7 +392,6 @@ void ItemEditorWindow::RefsMFLX() {
         cell(s, 3, kind.empty() ? QString::number(r.itemKind) : FromCp936(kind), white);
         cell(s, 0, QString(), fixed);
     }
-    MFLX->setColumnWidth(1, Px(300));
     MFLX->setUpdatesEnabled(true);
 }
 

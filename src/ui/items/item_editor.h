@@ -17,6 +17,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -82,7 +83,7 @@ class ItemEditorWindow : public QWidget {
     std::array<QRadioButton*, kItemOriginCount> CMD_CD{};
     QGroupBox* Frame4 = nullptr;
     std::array<QRadioButton*, kItemLevelCount> Cmd_LV{};
-    QWidget* Picture1 = nullptr;
+    QFrame* Picture1 = nullptr;
     std::array<ItemPictureBox*, 40> PICBW{};
     PictureButton* Command1 = nullptr;
     PictureButton* Command2 = nullptr;
