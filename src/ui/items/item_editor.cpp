@@ -80,22 +80,6 @@ QPixmap MountPicture(QSize size) {
     return pix;
 }
 
-std::string ToCrLf(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-QString FromCrLf(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 QString NativeText(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
@@ -419,7 +403,7 @@ void ItemEditorWindow::MFLX_Click(int row) {
 
     filling_ = true;
     Text1->setText(FromCp936(ShowItemText(r.itemName, ctx_.edition)));
-    Text2->setPlainText(FromCrLf(FromCp936(ShowItemText(r.itemBiography, ctx_.edition))));
+    Text2->setPlainText(FromCp936(ShowItemText(r.itemBiography, ctx_.edition)));
     filling_ = false;
     keptName_ = r.itemName;
     keptBiography_ = r.itemBiography;
@@ -444,7 +428,7 @@ void ItemEditorWindow::storeInto(ItemRecord& r) const {
     r.itemName = keptName_ ? *keptName_
                            : StoreItemText(ToCp936(Text1->text()), kItemNameBytes, ctx_.edition);
     r.itemBiography = keptBiography_ ? *keptBiography_
-                                     : StoreItemText(ToCrLf(ToCp936(Text2->toPlainText())),
+                                     : StoreItemText(ToCp936(Text2->toPlainText()),
                                                      kItemBiographyBytes, ctx_.edition);
     r.itemPicture = selectedItemPicture_;
     r.itemKind = keptKind_ ? *keptKind_ : kinds_->checkedId();
