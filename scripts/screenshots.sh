@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of the launcher, the splash and Zad, headless, into docs/.
-# Zad reads the demo game in registry mode.
+# Makes the README's pictures of the launcher, the splash, the item editor and Zad, headless, into
+# docs/. The item editor and Zad read the demo game in registry mode.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -12,4 +12,4 @@ build/bin/kestrix-cli demo "$demo/prefix" >/dev/null
 mkdir -p docs
 WINEPREFIX="$demo/prefix" QT_QPA_PLATFORM=offscreen \
     build/tools/screenshots/kestrix_screenshots "$root/build/bin" "$root/docs"
-echo "Wrote docs/launcher.png, docs/splash.png, docs/zad.png"
+echo "Wrote docs/launcher.png, docs/splash.png, docs/items.png, docs/items_chooser.png, docs/zad.png"

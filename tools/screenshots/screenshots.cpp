@@ -1,7 +1,8 @@
-// Builds the launcher, the splash and Zad the way the programs do and saves a picture of each,
-// framed like a desktop window. Run headless (QT_QPA_PLATFORM=offscreen) by scripts/screenshots.sh:
+// Builds the launcher, the splash, the item editor and Zad the way the programs do and saves a
+// picture of each, framed like a desktop window. Run headless (QT_QPA_PLATFORM=offscreen) by
+// scripts/screenshots.sh:
 //   kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER
-// Zad reads in registry mode from the Wine prefix of WINEPREFIX (the demo game).
+// The item editor and Zad read in registry mode from the Wine prefix of WINEPREFIX (the demo game).
 
 #include <QApplication>
 #include <QDir>
@@ -10,15 +11,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <filesystem>
 
+#include "core/config/paths.h"
 #include "core/settool/zad_ini.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
+#include "ui/items/item_editor.h"
 #include "ui/settool/settool_window.h"
 #include "ui/startup/launcher.h"
 #include "ui/startup/splash.h"
@@ -98,6 +102,22 @@ int main(int argc, char* argv[]) {
         splash.Timer1->stop();
         splash.show();
         ok &= Save(Framed(splash), out.filePath("splash.png"));
+
+        // The item editor on the demo game's files, an item picked, then its picture chooser.
+        QTemporaryDir registryMode;
+        const std::filesystem::path folder = registryMode.path().toStdString();
+        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}).ok)
+            return 1;
+        ctx.paths = kestrix::LoadPath(ctx.edition, kestrix::ProgramPathString(folder)).paths;
+        ctx.pathsLoaded = true;
+        ItemEditorWindow items(ctx);
+        items.show();
+        items.MFLX_Click(3);
+        items.MFLX->selectRow(2);
+        ok &= Save(Framed(items), out.filePath("items.png"));
+        items.Command4->click();
+        items.Command2->click();
+        ok &= Save(Framed(items), out.filePath("items_chooser.png"));
     }
     {
         QApplication::setApplicationName(QStringLiteral("Zad"));

@@ -5,6 +5,7 @@
 #include "core/config/paths.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
+#include "ui/items/item_editor.h"
 #include "ui/startup/launcher.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     kestrix::ui::QtShell shell;
     kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};
     kestrix::ui::StartupHooks hooks;
+    hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
+        return new kestrix::ui::ItemEditorWindow(c);
+    };
 
     kestrix::ui::LauncherWindow launcher(ctx, std::move(hooks));
     if (!launcher.loaded())

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"

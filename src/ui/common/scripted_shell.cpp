@@ -19,6 +19,8 @@ MsgAnswer ScriptedShell::message(QWidget*, const Message& m) {
     shown.push_back(m);
     if (m.buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
+    if (m.buttons == MsgButtons::YesNoCancel)
+        return TakeFront(choiceAnswers, MsgAnswer::Cancel);
     return TakeFront(questionAnswers, false) ? MsgAnswer::Yes : MsgAnswer::No;
 }
 

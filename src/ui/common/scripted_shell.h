@@ -16,6 +16,8 @@ class ScriptedShell final : public Shell {
   public:
     // Answers for Yes/No questions, taken in order; a question with none left is answered No.
     std::deque<bool> questionAnswers;
+    // Answers for Yes/No/Cancel questions, taken in order; none left is answered Cancel.
+    std::deque<MsgAnswer> choiceAnswers;
     // Results of the folder and file dialogs, taken in order; none left means cancelled.
     std::deque<QString> folderAnswers;
     std::deque<QString> fileAnswers;

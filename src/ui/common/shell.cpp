@@ -50,19 +50,32 @@ MsgAnswer QtShell::message(QWidget* parent, const Message& m) {
             icon = QMessageBox::Question;
             break;
     }
-    const bool yesNo = m.buttons == MsgButtons::YesNo;
-    QMessageBox box(icon, m.title, m.text,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    if (yesNo) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-    } else {
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (m.buttons == MsgButtons::YesNo)
+        buttons = QMessageBox::Yes | QMessageBox::No;
+    else if (m.buttons == MsgButtons::YesNoCancel)
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(icon, m.title, m.text, buttons, parent);
+    if (m.buttons == MsgButtons::Ok) {
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    }
-    const int answer = box.exec();
-    if (!yesNo)
+        box.exec();
         return MsgAnswer::Ok;
-    return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    if (m.buttons == MsgButtons::YesNoCancel) {
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        default:
+            // Closing a three-way box by its frame or Esc is the safe answer: nothing happens.
+            return m.buttons == MsgButtons::YesNoCancel ? MsgAnswer::Cancel : MsgAnswer::No;
+    }
 }
 
 QString QtShell::chooseFolder(QWidget* parent, const QString& title) {

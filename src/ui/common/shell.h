@@ -13,8 +13,8 @@ class QWidget;
 namespace kestrix::ui {
 
 enum class MsgIcon { None, Information, Warning, Stop, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 struct Message {
     QString title;

@@ -1,0 +1,573 @@
+// The item editor Form9, driven headless through a ScriptedShell on item files and picture
+// libraries built here.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "core/config/config_fixtures.h"
+#include "core/config/paths.h"
+#include "core/encoding/encoding.h"
+#include "core/encoding/unicode.h"
+#include "core/items/item_file.h"
+#include "core/portrait/library_writer.h"
+#include "ui/common/art.h"
+#include "ui/common/scripted_shell.h"
+#include "ui/common/text.h"
+#include "ui/items/item_editor.h"
+
+using namespace kestrix;
+using namespace kestrix::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLibraryPictures = 73;
+
+// Picture i of the fixture library is one flat colour, told apart from every other picture.
+QColor PictureColour(int i) {
+    return QColor(3 * i, 255 - 3 * i, 40 + i);
+}
+
+Bytes PictureLibrary() {
+    std::vector<ItemPictureSource> pictures;
+    for (int i = 0; i < kLibraryPictures; ++i) {
+        // 8 x 8 pictures are stored as 16 x 16 blocks.
+        std::vector<std::uint8_t> pixels;
+        const QColor c = PictureColour(i);
+        for (int p = 0; p < 16 * 16; ++p) {
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(c.blue()),
+                                         static_cast<std::uint8_t>(c.green()),
+                                         static_cast<std::uint8_t>(c.red()), 0});
+        }
+        pictures.push_back({8, 8, std::move(pixels)});
+    }
+    return BuildItemPictureLibrary(pictures);
+}
+
+std::string Name(const char* utf8) {
+    return StoreItemText(Utf8ToCp936(utf8), kItemNameBytes, kEditionJP);
+}
+
+ItemRecord Item(const char* name, int picture, int level, int kind, int origin, int enabled) {
+    ItemRecord r;
+    r.itemName = Name(name);
+    r.itemBiography = StoreItemText(Utf8ToCp936("天下の名物。"), kItemBiographyBytes, kEditionJP);
+    r.itemPicture = picture;
+    r.itemLevel = level;
+    r.itemKind = kind;
+    r.itemOrigin = origin;
+    r.enabled = enabled;
+    // Bytes the editor never writes, different in every slot.
+    for (std::size_t i = 0; i < r.kept0.size(); ++i)
+        r.kept0[i] = static_cast<std::uint8_t>(0xA0 + i + static_cast<std::size_t>(picture));
+    r.kept16 = static_cast<std::int16_t>(-picture);
+    r.kept231 = 0x1234;
+    return r;
+}
+
+// A record as loading leaves it: the reading is always the fixed one, in Shift-JIS.
+ItemRecord AsLoaded(ItemRecord r) {
+    static const char reading[] =
+        "\x82\xC9\x82\xB6\x82\xE3\x82\xA4\x82\xB6\x82\xE3\x82\xA4\x82\xAB\x82\xE5\x82\xAD"
+        "\x82\xD9\x82\xC4\x82\xA2";
+    r.itemReading = std::string(reading, 26) + std::string(7, '\0');
+    return r;
+}
+
+Bytes RecordBytes(const ItemRecord& r) {
+    Bytes out(kItemRecordBytes);
+    WriteItemRecord(r, out.data());
+    return out;
+}
+
+QColor CentreOf(const QLabel* box) {
+    const QImage image = box->pixmap().toImage();
+    if (image.isNull())
+        return {};
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// A game folder with kahou.n13 and an item file, and a context whose paths point at them.
+struct Game {
+    test::TempFolder folder;
+    ScriptedShell shell;
+    AppContext ctx{shell, folder.path()};
+    fs::path itemFile = folder / "KDATA000.13T";
+
+    explicit Game(std::vector<ItemRecord> items, bool withPictures = true) {
+        ItemDataFile file;
+        file.header = ItemFileHeader();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            file.items[i] = items[i];
+        writeItems(file);
+        if (withPictures) {
+            const Bytes library = PictureLibrary();
+            test::WriteBytes(
+                folder / "grp" / "kahou.n13",
+                std::string_view(reinterpret_cast<const char*>(library.data()), library.size()));
+        }
+        ctx.paths.GamePath = ProgramPathString(folder.path()) + "\\";
+        ctx.paths.KDataPath = ProgramPathString(itemFile);
+    }
+    void writeItems(const ItemDataFile& file) const {
+        const Bytes bytes = SerializeItemFile(file);
+        test::WriteBytes(
+            itemFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    Bytes fileBytes() const { return ReadFileBytes(itemFile).value_or(Bytes{}); }
+    Bytes slotBytes(std::size_t slot) const {
+        const Bytes all = fileBytes();
+        const auto at = static_cast<std::ptrdiff_t>(kItemHeaderBytes + slot * kItemRecordBytes);
+        return Bytes(all.begin() + at, all.begin() + at + kItemRecordBytes);
+    }
+    QStringList texts() const {
+        QStringList out;
+        for (const Message& m : shell.shown)
+            out << m.text;
+        return out;
+    }
+};
+
+std::vector<ItemRecord> ThreeItems() {
+    return {Item("正宗", 3, 10, 8, 0, 1), Item("初花", 7, 8, 0, 2, 0),
+            Item("孫子", 12, 1, 29, 1, 1)};
+}
+
+// Typing as the user does (keyClicks knows only ASCII keys).
+void Type(QWidget* box, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+// Replaces the name the way the user does: select all, then type over it or delete it.
+void SetName(ItemEditorWindow& w, const QString& text) {
+    w.Text1->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(w.Text1, Qt::Key_Delete);
+    else
+        Type(w.Text1, text);
+}
+
+}  // namespace
+
+class ItemEditorTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        const TableLoadResult tables = LoadAllTables(ProgramFolder());
+        QVERIFY2(tables.ok, tables.message.c_str());
+    }
+
+    void opensAndListsTheItems() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        QVERIFY(game.shell.shown.empty());
+        QCOMPARE(w.objectName(), QStringLiteral("Form9"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("物品制作"));
+        QCOMPARE(w.size(), QSize(1007, 678));
+        QCOMPARE(w.PICBWSEL->geometry(), QRect(16, 24, 96, 96));
+        QCOMPARE(w.findChild<QWidget*>("PICBW(9)")->geometry(), QRect(112, 112, 96, 96));
+        QVERIFY(w.Picture1->isHidden());
+        QVERIFY(w.Cmd_Zol[0]->isChecked() && w.CMD_CD[0]->isChecked() && w.Cmd_LV[0]->isChecked());
+        QCOMPARE(w.COM_IO->currentIndex(), -1);
+        QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(35)")->text(), QStringLiteral("香木(忠)"));
+        QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(35)")->palette().color(QPalette::WindowText),
+                 QColor(0, 192, 192));
+        QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(16)")->palette().color(QPalette::WindowText),
+                 QColor(255, 128, 0));
+
+        QTableWidget* grid = w.MFLX;
+        QCOMPARE(grid->rowCount(), 3);
+        const QStringList headers = {"", "编号", "名称", "种类", "启用"};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(grid->horizontalHeaderItem(c)->text(), headers[c]);
+        const QStringList rows[3] = {{"1", "正宗", "刀劍(武)", "启用"},
+                                     {"2", "初花", "茶入(政)", "未启用"},
+                                     {"3", "孫子", "兵法書(知)", "启用"}};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 1; c < 5; ++c)
+                QCOMPARE(grid->item(r, c)->text(), rows[r][c - 1]);
+            QCOMPARE(grid->item(r, 2)->background().color(), QColor(Qt::white));
+        }
+    }
+
+    void pickingShowsTheItem() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        w.MFLX_Click(2);
+        QCOMPARE(w.selectedItemRow(), 2);
+        QCOMPARE(w.selectedItemPicture(), 7);
+        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(7));
+        QCOMPARE(w.Text1->text(), QStringLiteral("初花"));
+        QCOMPARE(w.Text2->toPlainText(), QStringLiteral("天下の名物。"));
+        QVERIFY(w.Cmd_Zol[0]->isChecked());
+        QVERIFY(w.CMD_CD[2]->isChecked());
+        // Level 8 is "三等級".
+        QVERIFY(w.findChild<QRadioButton*>("Cmd_LV(2)")->isChecked());
+        QCOMPARE(w.Cmd_LV[2]->text(), QStringLiteral("三等級"));
+        QCOMPARE(w.COM_IO->currentText(), QStringLiteral("未启用"));
+
+        // The header row and rows outside the items pick nothing.
+        for (int row : {0, 4, -3}) {
+            w.MFLX_Click(row);
+            QCOMPARE(w.selectedItemRow(), -1);
+        }
+        w.Command8->click();
+        QCOMPARE(game.shell.shown.back(),
+                 (Message{"提示", "选择错误", MsgIcon::Stop, MsgButtons::Ok}));
+    }
+
+    void addStoresTheFields() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        SetName(w, QStringLiteral("  村正  "));
+        Type(w.Text2, QStringLiteral("妖刀"));
+        w.Cmd_Zol[12]->click();
+        w.CMD_CD[1]->click();
+        w.Cmd_LV[2]->click();
+        // Picture 5 of the second page.
+        w.Command4->click();
+        w.Command2->click();
+        QTest::mouseDClick(w.PICBW[5], Qt::LeftButton);
+        QCOMPARE(w.selectedItemPicture(), 45);
+        w.Command5->click();
+
+        QCOMPARE(game.shell.shown.back(),
+                 (Message{"", "新宝物到位!!", MsgIcon::Information, MsgButtons::Ok}));
+        QVERIFY(w.hasUnsavedChanges());
+        const ItemRecord& r = w.items().items[3];
+        QCOMPARE(w.items().itemCount, 4);
+        QCOMPARE(r.itemName, Name("村正"));
+        QCOMPARE(Cp936ToUtf8(ShowItemText(r.itemBiography, kEditionJP)), std::string("妖刀"));
+        QCOMPARE(r.itemPicture, 45);
+        QCOMPARE(r.itemKind, 12);
+        QCOMPARE(r.itemOrigin, 1);
+        QCOMPARE(r.itemLevel, 8);
+        // Nothing chosen in COM_IO.
+        QCOMPARE(r.enabled, -1);
+        QCOMPARE(w.MFLX->rowCount(), 4);
+        QCOMPARE(w.MFLX->item(3, 2)->text(), QStringLiteral("村正"));
+        QCOMPARE(w.MFLX->item(3, 3)->text(), QStringLiteral("火繩銃(武)"));
+        QCOMPARE(w.MFLX->item(3, 4)->text(), QStringLiteral("未启用"));
+
+        // A stored level 8 checks "三等級" again.
+        w.Cmd_LV[7]->click();
+        w.MFLX_Click(4);
+        QVERIFY(w.Cmd_LV[2]->isChecked());
+    }
+
+    void addRefusesAnEmptyNameAndAFullTable() {
+        std::vector<ItemRecord> items;
+        for (int i = 0; i < 99; ++i)
+            items.push_back(Item("名物", i % 73, 5, i % 36, i % 3, 1));
+        Game game(items);
+        ItemEditorWindow w(game.ctx);
+        QCOMPARE(w.items().itemCount, 99);
+
+        const Message noName{"", "请输入名字!", MsgIcon::Stop, MsgButtons::Ok};
+        for (const QString& name : {QString(), QStringLiteral("   ")}) {
+            SetName(w, name);
+            w.Command5->click();
+            QCOMPARE(game.shell.shown.back(), noName);
+            QCOMPARE(w.items().itemCount, 99);
+            QVERIFY(!w.hasUnsavedChanges());
+        }
+
+        // The hundredth item goes in; the next one does not.
+        SetName(w, QStringLiteral("百"));
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().itemCount, 100);
+        QCOMPARE(w.MFLX->rowCount(), 100);
+        QCOMPARE(w.items().items[99].itemName, Name("百"));
+        const ItemDataFile before = w.items();
+        SetName(w, QStringLiteral("百一"));
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.back(),
+                 (Message{"", "物品库已经满!!!!", MsgIcon::Information, MsgButtons::Ok}));
+        QCOMPARE(SerializeItemFile(w.items()), SerializeItemFile(before));
+
+        // Change still works on a full table; a name of spaces is refused there too.
+        w.MFLX_Click(100);
+        SetName(w, QStringLiteral(" "));
+        w.Command8->click();
+        QCOMPARE(game.shell.shown.back(), noName);
+        SetName(w, QStringLiteral("千"));
+        w.Command8->click();
+        QCOMPARE(w.items().items[99].itemName, Name("千"));
+    }
+
+    void addNeverOverwritesAnItemAfterAGap() {
+        Game game({ItemRecord{}, Item("正宗", 3, 10, 8, 0, 1)});
+        ItemEditorWindow w(game.ctx);
+        QCOMPARE(w.items().itemCount, 1);
+        SetName(w, QStringLiteral("村正"));
+        w.Command5->click();
+        QCOMPARE(w.items().items[0].itemName, Name("村正"));
+        QCOMPARE(w.items().items[1].itemName, Name("正宗"));
+        QCOMPARE(w.items().itemCount, 2);
+    }
+
+    // Picking an item and pressing Change rewrites exactly what was stored: values the options
+    // cannot show and names that do not survive being shown are kept as they were.
+    void changeWithoutEditsKeepsTheRecord_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<int>("enabled");
+        QTest::addColumn<QString>("kindCell");
+        QTest::addColumn<bool>("optionsShown");
+        QTest::newRow("in range") << 31 << 8 << 2 << 1 << "醫書(寿)" << true;
+        QTest::newRow("enabled -1") << 0 << 1 << 0 << -1 << "茶入(政)" << true;
+        QTest::newRow("kind 36, level 0") << 36 << 0 << 0 << 1 << "36" << false;
+        QTest::newRow("kind -1, level 11, origin 3, enabled 7")
+            << -1 << 11 << 3 << 7 << "-1" << false;
+    }
+    void changeWithoutEditsKeepsTheRecord() {
+        QFETCH(int, kind);
+        QFETCH(int, level);
+        QFETCH(int, origin);
+        QFETCH(int, enabled);
+        QFETCH(QString, kindCell);
+        QFETCH(bool, optionsShown);
+        ItemRecord odd = Item("正宗", 61, level, kind, origin, enabled);
+        // Bytes after the name's end that showing the name drops.
+        odd.itemName[6] = '\x01';
+        odd.itemName[14] = '\x7F';
+        Game game({Item("初花", 7, 8, 0, 2, 0), odd});
+        ItemEditorWindow w(game.ctx);
+        QCOMPARE(w.MFLX->item(1, 3)->text(), kindCell);
+
+        w.MFLX_Click(1);  // a different item first: its options must not leak into the next
+        w.MFLX_Click(2);
+        QCOMPARE(w.Text1->text(), QStringLiteral("正宗"));
+        const bool anyKind =
+            std::any_of(w.Cmd_Zol.begin(), w.Cmd_Zol.end(), [](auto* o) { return o->isChecked(); });
+        const bool anyLevel =
+            std::any_of(w.Cmd_LV.begin(), w.Cmd_LV.end(), [](auto* o) { return o->isChecked(); });
+        QCOMPARE(anyKind, optionsShown);
+        QCOMPARE(anyLevel, optionsShown);
+        w.Command8->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(RecordBytes(w.items().items[1]), RecordBytes(AsLoaded(odd)));
+        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(61));
+
+        // Touching a field writes what it now shows; the untouched ones stay.
+        if (!optionsShown) {
+            w.Cmd_Zol[4]->click();
+            SetName(w, QStringLiteral("正宗"));
+            w.Command8->click();
+            const ItemRecord& changed = w.items().items[1];
+            QCOMPARE(changed.itemKind, 4);
+            QCOMPARE(changed.itemLevel, level);
+            QCOMPARE(changed.itemOrigin, origin);
+            QCOMPARE(changed.enabled, enabled);
+            QCOMPARE(changed.itemName, Name("正宗"));
+        }
+    }
+
+    void chooserShowsPagesAndPicks() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        w.show();
+        auto visible = [&] {
+            int n = 0;
+            for (auto* box : w.PICBW)
+                n += box->isVisible() ? 1 : 0;
+            return n;
+        };
+        w.Command4->click();
+        QVERIFY(w.Picture1->isVisible());
+        QCOMPARE(w.Picture1->pos(), QPoint(96, 16));
+        QCOMPARE(w.chooserPage(), 0);
+        QCOMPARE(visible(), 40);
+        QCOMPARE(CentreOf(w.PICBW[39]), PictureColour(39));
+
+        w.Command2->click();
+        QCOMPARE(w.chooserPage(), 1);
+        QCOMPARE(visible(), 33);
+        for (int i = 0; i < 33; ++i)
+            QCOMPARE(CentreOf(w.PICBW[i]), PictureColour(40 + i));
+        for (int i = 33; i < 40; ++i)
+            QVERIFY(w.PICBW[i]->isHidden());
+        QVERIFY(w.Command2->isEnabled());
+
+        // "图片浏览" on an open chooser changes nothing.
+        w.Command4->click();
+        QCOMPARE(w.chooserPage(), 1);
+
+        QTest::mouseDClick(w.PICBW[32], Qt::LeftButton);
+        QCOMPARE(w.selectedItemPicture(), 72);
+        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(72));
+        QVERIFY(w.Picture1->isHidden());
+
+        w.Command4->click();
+        QCOMPARE(w.chooserPage(), 0);
+        w.Command3->click();
+        QVERIFY(w.Picture1->isHidden());
+        QCOMPARE(w.selectedItemPicture(), 72);
+    }
+
+    void saveWritesTheFile() {
+        std::vector<ItemRecord> items = ThreeItems();
+        Game game(items);
+        // A header the game would not write, and bytes after the records that stay.
+        Bytes original = game.fileBytes();
+        std::fill_n(original.begin(), 20, std::uint8_t{'x'});
+        original.insert(original.end(), {1, 2, 3});
+        test::WriteBytes(
+            game.itemFile,
+            std::string_view(reinterpret_cast<const char*>(original.data()), original.size()));
+        ItemEditorWindow w(game.ctx);
+        w.MFLX_Click(2);
+        w.Command4->click();
+        w.Command2->click();
+        QTest::mouseDClick(w.PICBW[5], Qt::LeftButton);
+        w.Cmd_LV[0]->click();
+        SetName(w, QStringLiteral("初花肩衝"));
+        w.Command8->click();
+        w.Command6->click();
+        QCOMPARE(game.shell.shown.back(),
+                 (Message{"", "保存完成!!", MsgIcon::Warning, MsgButtons::Ok}));
+        QVERIFY(!w.hasUnsavedChanges());
+
+        const Bytes saved = game.fileBytes();
+        QCOMPARE(saved.size(), original.size());
+        const char header[] = "NOBU13EDIT_V7   \x07\0\0";
+        QCOMPARE(Bytes(saved.begin(), saved.begin() + 20), Bytes(header, header + 20));
+        QCOMPARE(Bytes(saved.end() - 3, saved.end()), (Bytes{1, 2, 3}));
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            ItemRecord expected = AsLoaded(items[slot]);
+            if (slot == 1) {
+                // 初花肩衝 in Shift-JIS, then zeros; picture 45, level 10 ("一等級").
+                expected.itemName = "\x8F\x89\x89\xD4\x8C\xA8\x8F\xD5";
+                expected.itemName.resize(kItemNameBytes, '\0');
+                expected.itemPicture = 45;
+                expected.itemLevel = 10;
+            }
+            QCOMPARE(game.slotBytes(slot), RecordBytes(expected));
+        }
+        QCOMPARE(ParseItemRecord(game.slotBytes(1).data()).itemPicture, 45);
+    }
+
+    void aFailedSaveSaysWhyAndKeepsTheChanges() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        SetName(w, QStringLiteral("村正"));
+        w.Command5->click();
+        const Bytes before = game.fileBytes();
+        fs::permissions(game.itemFile, fs::perms::owner_read | fs::perms::group_read);
+        w.Command6->click();
+        fs::permissions(game.itemFile, fs::perms::owner_all);
+        const Message& m = game.shell.shown.back();
+        QCOMPARE(m.icon, MsgIcon::Stop);
+        QVERIFY(m.text.contains(QStringLiteral("没有保存")));
+        QVERIFY(m.text.contains(QStringLiteral("KDATA000.13T")));
+        QVERIFY(!game.texts().contains(QStringLiteral("保存完成!!")));
+        QVERIFY(w.hasUnsavedChanges());
+        QCOMPARE(w.items().itemCount, 4);
+        QCOMPARE(game.fileBytes(), before);
+
+        w.Command6->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("保存完成!!"));
+        QCOMPARE(ParseItemRecord(game.slotBytes(3).data()).itemName, Name("村正"));
+    }
+
+    void closing_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<int>>("answers");  // MsgAnswer of each question
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("questions");
+        const int yes = static_cast<int>(MsgAnswer::Yes), no = static_cast<int>(MsgAnswer::No),
+                  cancel = static_cast<int>(MsgAnswer::Cancel);
+        QTest::newRow("nothing changed") << false << QList<int>{} << false << true << false << 0;
+        QTest::newRow("save") << true << QList<int>{yes} << false << true << true << 1;
+        QTest::newRow("discard") << true << QList<int>{no} << false << true << false << 1;
+        QTest::newRow("stay") << true << QList<int>{cancel} << false << false << false << 1;
+        QTest::newRow("save fails") << true << QList<int>{yes} << true << false << false << 1;
+    }
+    void closing() {
+        QFETCH(bool, changed);
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, ends);
+        QFETCH(bool, saved);
+        QFETCH(int, questions);
+        Game game(ThreeItems());
+        for (int a : answers)
+            game.shell.choiceAnswers.push_back(static_cast<MsgAnswer>(a));
+        const Bytes before = game.fileBytes();
+        ItemEditorWindow w(game.ctx);
+        w.show();
+        if (changed) {
+            SetName(w, QStringLiteral("村正"));
+            w.Command5->click();
+        }
+        if (readOnly)
+            fs::permissions(game.itemFile, fs::perms::owner_read);
+        const bool closed = w.close();
+        fs::permissions(game.itemFile, fs::perms::owner_all);
+
+        int asked = 0;
+        for (const Message& m : game.shell.shown)
+            asked += m.buttons == MsgButtons::YesNoCancel ? 1 : 0;
+        QCOMPARE(asked, questions);
+        QCOMPARE(closed, ends);
+        QCOMPARE(game.shell.quitCount, ends ? 1 : 0);
+        QCOMPARE(game.fileBytes() != before, saved);
+        QCOMPARE(game.texts().contains(QStringLiteral("保存完成!!")), saved);
+        QCOMPARE(w.hasUnsavedChanges(), changed && !saved);
+    }
+
+    void missingPictureLibraryLeavesTheRestWorking_data() {
+        QTest::addColumn<QByteArray>("library");  // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("\x01\x02\x03", 3);
+    }
+    void missingPictureLibraryLeavesTheRestWorking() {
+        QFETCH(QByteArray, library);
+        Game game(ThreeItems(), false);
+        if (!library.isEmpty())
+            test::WriteBytes(game.folder / "grp" / "kahou.n13", library.toStdString());
+        ItemEditorWindow w(game.ctx);
+        w.show();
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        QCOMPARE(game.shell.shown[0].icon, MsgIcon::Stop);
+        QVERIFY(game.shell.shown[0].text.contains(QStringLiteral("kahou.n13")));
+
+        w.MFLX_Click(1);
+        QVERIFY(w.PICBWSEL->pixmap().isNull());
+        QCOMPARE(w.Text1->text(), QStringLiteral("正宗"));
+        w.Command4->click();
+        w.Command2->click();
+        for (auto* box : w.PICBW)
+            QVERIFY(box->isHidden());
+        w.Command3->click();
+        w.Command8->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().items[0].itemPicture, 3);
+        QCOMPARE(game.shell.shown.size(), std::size_t{2});
+    }
+
+    void anUnreadableItemFileIsNeverOverwritten() {
+        Game game(ThreeItems());
+        fs::remove(game.itemFile);
+        fs::create_directories(game.itemFile);
+        ItemEditorWindow w(game.ctx);
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        QVERIFY(game.shell.shown[0].text.contains(QStringLiteral("KDATA000.13T")));
+        QVERIFY(!w.Command5->isEnabled());
+        QVERIFY(!w.Command8->isEnabled());
+        QVERIFY(!w.Command6->isEnabled());
+        QCOMPARE(w.MFLX->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(ItemEditorTest)
+#include "test_item_editor.moc"
