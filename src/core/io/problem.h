@@ -1,0 +1,62 @@
+#pragma once
+// How a command fails: one problem type and one outcome type for every layer. A problem says what
+// failed (a sentence from the message catalogue), which file, and the system's own reason; a
+// window or the CLI only shows it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace kestrix {
+
+struct Problem {
+    std::string what;            // UTF-8 sentence for the player, from the message catalogue
+    std::filesystem::path file;  // the file concerned, empty when none
+    std::string reason;          // the system's reason (UTF-8), empty when none
+
+    // The whole message: what failed, the file and the reason, one per line.
+    std::string Text() const;
+    bool operator==(const Problem&) const = default;
+};
+
+// A problem about a file, with the reason taken from an error code.
+Problem FileProblem(std::string what, std::filesystem::path file, const std::error_code& ec);
+
+// The result of a command: a value, or the problem that stopped it.
+template <class T = void>
+class [[nodiscard]] Outcome {
+  public:
+    Outcome(T value) : state_(std::move(value)) {}
+    Outcome(Problem problem) : state_(std::move(problem)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    T& value() { return std::get<0>(state_); }
+    const T& value() const { return std::get<0>(state_); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+    T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
+    const Problem& problem() const { return std::get<1>(state_); }
+
+  private:
+    std::variant<T, Problem> state_;
+};
+
+template <>
+class [[nodiscard]] Outcome<void> {
+  public:
+    Outcome() = default;
+    Outcome(Problem problem) : problem_(std::move(problem)) {}
+
+    bool ok() const { return !problem_; }
+    explicit operator bool() const { return ok(); }
+    const Problem& problem() const { return *problem_; }
+
+  private:
+    std::optional<Problem> problem_;
+};
+
+}  // namespace kestrix
