@@ -44,4 +44,20 @@ inline constexpr const char* kExportNameInvalid =
 inline constexpr const char* kExchangeNameInvalid = "不是武将文件夹中的文件";
 inline constexpr const char* kExchangeDeleteFailed = "无法删除武将文件";
 
+// The item editor.
+inline constexpr const char* kHintTitle = "提示";
+inline constexpr const char* kItemNameMissing = "请输入名字!";
+inline constexpr const char* kItemTableFull = "物品库已经满!!!!";
+inline constexpr const char* kItemNotSelected = "选择错误";
+inline constexpr const char* kItemStored = "新宝物到位!!";
+inline constexpr const char* kItemSaveDone = "保存完成!!";
+inline constexpr const char* kItemSaveFailed = "物品文件没有保存，所做的修改仍保留在编辑器中：";
+inline constexpr const char* kItemFileUnreadable = "无法读取物品文件";
+inline constexpr const char* kItemEditingLocked = "为免覆盖该文件，本次不能添加、修改或保存物品。";
+inline constexpr const char* kItemPicturesUnreadable = "无法读取物品图片库 kahou.n13：";
+inline constexpr const char* kItemPicturesNotShown = "物品图片不会显示，其余功能照常使用。";
+inline constexpr const char* kItemCloseUnsaved =
+    "物品数据已修改，尚未保存。\n是否保存后退出？\n"
+    "（是：保存并退出；否：不保存退出；取消：继续编辑）";
+
 }  // namespace kestrix::msg
