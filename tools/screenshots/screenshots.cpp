@@ -4,6 +4,7 @@
 //   kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER
 // The item editor and Zad read in registry mode from the Wine prefix of WINEPREFIX (the demo game).
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -11,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -112,11 +113,11 @@ int main(int argc, char* argv[]) {
         ctx.pathsLoaded = true;
         ItemEditorWindow items(ctx);
         items.show();
-        items.MFLX_Click(3);
-        items.MFLX->selectRow(2);
+        items.pickRow(3);
+        items.findChild<QTableView*>(QStringLiteral("MFLX"))->selectRow(2);
         ok &= Save(Framed(items), out.filePath("items.png"));
-        items.Command4->click();
-        items.Command2->click();
+        items.findChild<QAbstractButton*>(QStringLiteral("Command4"))->click();
+        items.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
         ok &= Save(Framed(items), out.filePath("items_chooser.png"));
     }
     {

@@ -25,9 +25,6 @@ inline constexpr int kItemKindCount = 36;
 inline constexpr int kItemOriginCount = 3;
 inline constexpr int kItemLevelCount = 10;
 
-// Shown after a successful save.
-inline constexpr const char* kItemSaveDoneMessage = "保存完成!!";
-
 struct ItemRecord {
     std::array<std::uint8_t, 14> kept0{};  // offset 0
     std::array<std::uint8_t, 2> kept14{};  // offset 14

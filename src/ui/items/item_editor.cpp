@@ -6,29 +6,25 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "core/config/paths.h"
+#include "core/io/messages.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
+#include "ui/items/item_document.h"
+#include "ui/items/item_picture_chooser.h"
+#include "ui/items/item_table_model.h"
 
 namespace kestrix::ui {
 
 namespace {
-
-// The chooser offers the pictures 0 .. 72 of kahou.n13, 40 a page.
-constexpr int kChooserPictures = 73;
-constexpr int kPagePictures = 40;
-
-const QColor kHeaderColour(140, 190, 235);
-const QColor kPanelColour(36, 38, 81);
 
 // The colour of a kind's caption, by the ability named in its parentheses.
 QColor AbilityColour(const QString& caption) {
@@ -52,15 +48,6 @@ QColor AbilityColour(const QString& caption) {
     return colours::kCream;
 }
 
-// A dark lacquer panel for the option frames and picture boxes; texts on it in cream.
-void MakePanel(QWidget* w) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kPanelColour);
-    pal.setColor(QPalette::WindowText, colours::kCream);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 // The decoration behind the current picture: a lacquer mount with a gold rule.
 QPixmap MountPicture(QSize size) {
     QPixmap pix(size);
@@ -80,21 +67,7 @@ QPixmap MountPicture(QSize size) {
     return pix;
 }
 
-QString NativeText(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
-}
-
 }  // namespace
-
-ItemPictureBox::ItemPictureBox(QWidget* parent) : QLabel(parent) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ItemPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        Q_EMIT doubleClicked();
-    QLabel::mouseDoubleClickEvent(event);
-}
 
 ItemEditorWindow::ItemEditorWindow(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("Form9"));
@@ -103,156 +76,157 @@ ItemEditorWindow::ItemEditorWindow(AppContext& ctx, QWidget* parent) : QWidget(p
     FixClientTwips(this, 15105, 10170);
     SetBackground(this, WindowBackground(size()));
 
+    document_ = new ItemDocument(ctx_.edition,
+                                 {NativePath(ctx_.paths.KDataPath),
+                                  NativePath(TrimSpaces(ctx_.paths.GamePath) + "grp\\kahou.n13")},
+                                 this);
     buildGrid();
     buildFields();
-    buildChooser();
+    chooser_ = new ItemPictureChooser(this);
+    connect(chooser_, &ItemPictureChooser::picked, this, &ItemEditorWindow::onPicturePicked);
     CenterOnScreen(this);
 
     // Form load.
-    chooserPage_ = 0;
-    itemPath_ = NativePath(ctx_.paths.KDataPath);
-    picturePath_ = NativePath(TrimSpaces(ctx_.paths.GamePath) + "grp\\kahou.n13");
-
-    ItemLoadResult loaded = LoadItemFile(itemPath_, ctx_.edition);
-    if (loaded.ok) {
-        file_ = std::move(loaded.file);
-    } else {
-        // A later save would replace the unread file with empty items.
-        fileReadable_ = false;
-        for (QWidget* w : {static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command8),
-                           static_cast<QWidget*>(Command6)})
+    if (const Outcome<> loaded = document_->load(); !loaded) {
+        for (QWidget* w : {static_cast<QWidget*>(addButton_), static_cast<QWidget*>(changeButton_),
+                           static_cast<QWidget*>(saveButton_)})
             w->setEnabled(false);
         ctx_.shell.error(this, QString(),
-                         FromUtf8(loaded.reason) +
-                             QStringLiteral("\n为免覆盖该文件，本次不能添加、修改或保存物品。"));
+                         FromUtf8(loaded.problem().Text() + "\n" + msg::kItemEditingLocked));
     }
-
-    OpenItemPicturesResult opened = OpenItemPictureLibrary(picturePath_);
-    if (opened.library) {
-        pictures_ = std::move(opened.library);
-    } else {
-        const QString where = NativeText(picturePath_);
-        QString reason = FromUtf8(opened.reason);
-        if (!reason.contains(where))
-            reason = where + QStringLiteral("\n") + reason;
+    if (const Outcome<> opened = document_->openPictures(); !opened) {
         ctx_.shell.error(this, QString(),
-                         QStringLiteral("无法读取物品图片库 kahou.n13：\n%1\n物品图片不会显示，"
-                                        "其余功能照常使用。")
-                             .arg(reason));
+                         FromUtf8(opened.problem().Text() + "\n" + msg::kItemPicturesNotShown));
     }
+    chooser_->setLibrary(document_->pictures());
 
-    SetFlx();
-    RefsMFLX();
+    formatGrid();
+    refreshGrid();
+}
+
+const ItemDataFile& ItemEditorWindow::items() const {
+    return document_->file();
+}
+
+bool ItemEditorWindow::hasUnsavedChanges() const {
+    return document_->modified();
+}
+
+std::int16_t ItemEditorWindow::chooserPage() const {
+    return static_cast<std::int16_t>(chooser_->page());
 }
 
 void ItemEditorWindow::buildGrid() {
-    Label1 = new QLabel(QStringLiteral("宝物列表"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(UiFont(11.0));
-    QFont heading = Label1->font();
+    titleLabel_ = new QLabel(QStringLiteral("宝物列表"), this);
+    titleLabel_->setObjectName(QStringLiteral("Label1"));
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    titleLabel_->setFont(UiFont(11.0));
+    QFont heading = titleLabel_->font();
     heading.setBold(true);
-    Label1->setFont(heading);
-    PlaceTwips(Label1, 0, 120, 3855, 330);
+    titleLabel_->setFont(heading);
+    PlaceTwips(titleLabel_, 0, 120, 3855, 330);
 
-    MFLX = new QTableWidget(this);
-    MFLX->setObjectName(QStringLiteral("MFLX"));
-    PlaceTwips(MFLX, 0, 480, 3855, 8895);
-    MFLX->verticalHeader()->hide();
-    MFLX->verticalHeader()->setDefaultSectionSize(Px(300));
-    MFLX->horizontalHeader()->setHighlightSections(false);
-    MFLX->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MFLX->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MFLX->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MFLX->setSelectionMode(QAbstractItemView::SingleSelection);
-    MFLX->setTextElideMode(Qt::ElideNone);
-    MFLX->setFont(UiFont(9.0));
-    MFLX->horizontalHeader()->setMinimumSectionSize(Px(120));
-    MFLX->setWordWrap(false);
-    MFLX->setStyleSheet(
+    model_ = new ItemTableModel(*document_, this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("MFLX"));
+    grid_->setModel(model_);
+    PlaceTwips(grid_, 0, 480, 3855, 8895);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(Px(300));
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->setFont(UiFont(9.0));
+    grid_->horizontalHeader()->setMinimumSectionSize(Px(120));
+    grid_->setWordWrap(false);
+    grid_->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(140, 190, 235); color: "
                        "rgb(43, 27, 16); border: 0px; border-right: 1px solid rgb(110, 150, 190); "
                        "border-bottom: 1px solid rgb(110, 150, 190); padding: 2px; }"));
-    connect(MFLX, &QTableWidget::cellClicked, this, [this](int row, int) { MFLX_Click(row + 1); });
-    connect(MFLX->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int) { MFLX_Click(0); });
+    // The one place where the grid tells which row the user points at.
+    connect(grid_, &QAbstractItemView::clicked, this, &ItemEditorWindow::onGridClicked);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int) { pickRow(0); });
 
-    Command6 = new PictureButton(QStringLiteral("保存数据"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    PlaceTwips(Command6, 120, 9480, 1335, 375);
-    connect(Command6, &QAbstractButton::clicked, this, &ItemEditorWindow::Command6_Click);
-    Command7 = new PictureButton(QStringLiteral("刷新"), this);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    PlaceTwips(Command7, 2520, 9480, 1335, 375);
-    connect(Command7, &QAbstractButton::clicked, this, &ItemEditorWindow::RefsMFLX);
+    saveButton_ = new PictureButton(QStringLiteral("保存数据"), this);
+    saveButton_->setObjectName(QStringLiteral("Command6"));
+    PlaceTwips(saveButton_, 120, 9480, 1335, 375);
+    connect(saveButton_, &QAbstractButton::clicked, this, &ItemEditorWindow::onSaveClicked);
+    refreshButton_ = new PictureButton(QStringLiteral("刷新"), this);
+    refreshButton_->setObjectName(QStringLiteral("Command7"));
+    PlaceTwips(refreshButton_, 2520, 9480, 1335, 375);
+    connect(refreshButton_, &QAbstractButton::clicked, this, &ItemEditorWindow::refreshGrid);
 }
 
 void ItemEditorWindow::buildFields() {
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, 3960, 360, 11055, 9495);
+    fieldsFrame_ = new QGroupBox(this);
+    fieldsFrame_->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(fieldsFrame_, 3960, 360, 11055, 9495);
 
-    Picture10 = new QLabel(Frame1);
-    Picture10->setObjectName(QStringLiteral("Picture10"));
-    PlaceTwips(Picture10, 180, 280, 1560, 1600);
-    Picture10->setPixmap(MountPicture(Picture10->size()));
-    PICBWSEL = new QLabel(Frame1);
-    PICBWSEL->setObjectName(QStringLiteral("PICBWSEL"));
-    PlaceTwips(PICBWSEL, 240, 360, 1440, 1440);
-    MakePanel(PICBWSEL);
+    pictureMount_ = new QLabel(fieldsFrame_);
+    pictureMount_->setObjectName(QStringLiteral("Picture10"));
+    PlaceTwips(pictureMount_, 180, 280, 1560, 1600);
+    pictureMount_->setPixmap(MountPicture(pictureMount_->size()));
+    pictureBox_ = new QLabel(fieldsFrame_);
+    pictureBox_->setObjectName(QStringLiteral("PICBWSEL"));
+    PlaceTwips(pictureBox_, 240, 360, 1440, 1440);
+    MakeItemPanel(pictureBox_);
 
     auto button = [this](const QString& name, const QString& text, QRect twips) {
-        auto* b = new PictureButton(text, Frame1);
+        auto* b = new PictureButton(text, fieldsFrame_);
         b->setObjectName(name);
         PlaceTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
         return b;
     };
-    Command4 =
+    browseButton_ =
         button(QStringLiteral("Command4"), QStringLiteral("图片浏览"), QRect(360, 1920, 1200, 375));
-    connect(Command4, &QAbstractButton::clicked, this, &ItemEditorWindow::Command4_Click);
-    Command5 = button(QStringLiteral("Command5"), QStringLiteral("<<添加新物品"),
-                      QRect(360, 5280, 1695, 495));
-    connect(Command5, &QAbstractButton::clicked, this, &ItemEditorWindow::Command5_Click);
-    Command8 = button(QStringLiteral("Command8"), QStringLiteral("<<修改选择物品"),
-                      QRect(360, 6000, 1695, 495));
-    for (PictureButton* b : {Command5, Command8})
+    connect(browseButton_, &QAbstractButton::clicked, this, [this] { chooser_->open(); });
+    addButton_ = button(QStringLiteral("Command5"), QStringLiteral("<<添加新物品"),
+                        QRect(360, 5280, 1695, 495));
+    connect(addButton_, &QAbstractButton::clicked, this, &ItemEditorWindow::onAddClicked);
+    changeButton_ = button(QStringLiteral("Command8"), QStringLiteral("<<修改选择物品"),
+                           QRect(360, 6000, 1695, 495));
+    for (PictureButton* b : {addButton_, changeButton_})
         b->setFont(UiFont(9.0));
-    connect(Command8, &QAbstractButton::clicked, this, &ItemEditorWindow::Command8_Click);
+    connect(changeButton_, &QAbstractButton::clicked, this, &ItemEditorWindow::onChangeClicked);
 
     auto label = [this](const QString& name, const QString& text, int left, int top) {
-        auto* l = new QLabel(text, Frame1);
+        auto* l = new QLabel(text, fieldsFrame_);
         l->setObjectName(name);
         PlaceTwips(l, left, top, 600, 315);
         return l;
     };
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("名："), 1800, 360);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    PlaceTwips(Text1, 2400, 360, 2295, 315);
-    connect(Text1, &QLineEdit::textEdited, this, [this] { keptName_.reset(); });
+    nameLabel_ = label(QStringLiteral("Label3"), QStringLiteral("名："), 1800, 360);
+    nameEdit_ = new QLineEdit(fieldsFrame_);
+    nameEdit_->setObjectName(QStringLiteral("Text1"));
+    PlaceTwips(nameEdit_, 2400, 360, 2295, 315);
+    connect(nameEdit_, &QLineEdit::textEdited, this, [this] { touch(ItemField::Name); });
 
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("列传："), 1800, 720);
-    Text2 = new QPlainTextEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    PlaceTwips(Text2, 2400, 720, 4095, 1695);
-    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+    biographyLabel_ = label(QStringLiteral("Label2"), QStringLiteral("列传："), 1800, 720);
+    biographyEdit_ = new QPlainTextEdit(fieldsFrame_);
+    biographyEdit_->setObjectName(QStringLiteral("Text2"));
+    PlaceTwips(biographyEdit_, 2400, 720, 4095, 1695);
+    connect(biographyEdit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!filling_)
-            keptBiography_.reset();
+            touch(ItemField::Biography);
     });
 
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("启用"), 6840, 720);
-    COM_IO = new QComboBox(Frame1);
-    COM_IO->setObjectName(QStringLiteral("COM_IO"));
-    COM_IO->addItems({QStringLiteral("未启用"), QStringLiteral("启用")});
-    COM_IO->setCurrentIndex(-1);
-    PlaceTwips(COM_IO, 7440, 720, 1215, 315);
-    connect(COM_IO, &QComboBox::activated, this, [this] { keptEnabled_.reset(); });
+    enabledLabel_ = label(QStringLiteral("Label4"), QStringLiteral("启用"), 6840, 720);
+    enabledBox_ = new QComboBox(fieldsFrame_);
+    enabledBox_->setObjectName(QStringLiteral("COM_IO"));
+    enabledBox_->addItems({QStringLiteral("未启用"), QStringLiteral("启用")});
+    enabledBox_->setCurrentIndex(-1);
+    PlaceTwips(enabledBox_, 7440, 720, 1215, 315);
+    connect(enabledBox_, &QComboBox::activated, this, [this] { touch(ItemField::Enabled); });
 
     auto optionFrame = [this](const QString& name, const QString& title, QRect twips) {
-        auto* f = new QGroupBox(title, Frame1);
+        auto* f = new QGroupBox(title, fieldsFrame_);
         f->setObjectName(name);
         PlaceTwips(f, twips.x(), twips.y(), twips.width(), twips.height());
-        MakePanel(f);
+        MakeItemPanel(f);
         return f;
     };
     auto option = [](QGroupBox* frame, QButtonGroup* group, const QString& name, int index,
@@ -265,118 +239,74 @@ void ItemEditorWindow::buildFields() {
     };
 
     // Kinds run down four columns of nine, so that the kinds of one ability stay together.
-    Frame3 = optionFrame(QStringLiteral("Frame3"), QStringLiteral("種類"),
-                         QRect(2400, 2520, 6615, 3975));
-    kinds_ = new QButtonGroup(this);
+    kindFrame_ = optionFrame(QStringLiteral("Frame3"), QStringLiteral("種類"),
+                             QRect(2400, 2520, 6615, 3975));
+    kindGroup_ = new QButtonGroup(this);
     for (int i = 0; i < kItemKindCount; ++i) {
         const QString caption = FromCp936(ItemKindCaption(i));
-        Cmd_Zol[i] = option(Frame3, kinds_, QStringLiteral("Cmd_Zol"), i, caption,
-                            QRect(180 + 1600 * (i / 9), 300 + 400 * (i % 9), 1500, 360));
+        QRadioButton* o = option(kindFrame_, kindGroup_, QStringLiteral("Cmd_Zol"), i, caption,
+                                 QRect(180 + 1600 * (i / 9), 300 + 400 * (i % 9), 1500, 360));
+        kindOptions_[static_cast<std::size_t>(i)] = o;
         const QColor colour = AbilityColour(caption);
-        QPalette pal = Cmd_Zol[i]->palette();
+        QPalette pal = o->palette();
         pal.setColor(QPalette::WindowText, colour);
-        Cmd_Zol[i]->setPalette(pal);
+        o->setPalette(pal);
         if (0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF() < 0.2) {
             // A dark ability colour stays readable on a pale tablet of its own.
             pal.setColor(QPalette::Window, QColor(214, 218, 240));
-            Cmd_Zol[i]->setPalette(pal);
-            Cmd_Zol[i]->setAutoFillBackground(true);
-            Cmd_Zol[i]->resize(Cmd_Zol[i]->sizeHint().width() + Px(60), Cmd_Zol[i]->height());
+            o->setPalette(pal);
+            o->setAutoFillBackground(true);
+            o->resize(o->sizeHint().width() + Px(60), o->height());
         }
     }
-    Cmd_Zol[0]->setChecked(true);
-    connect(kinds_, &QButtonGroup::idClicked, this, [this] { keptKind_.reset(); });
+    kindOptions_[0]->setChecked(true);
+    connect(kindGroup_, &QButtonGroup::idClicked, this, [this] { touch(ItemField::Kind); });
 
-    Frame2 = optionFrame(QStringLiteral("Frame2"), QStringLiteral("產地"),
-                         QRect(2400, 6480, 6615, 1215));
-    origins_ = new QButtonGroup(this);
+    originFrame_ = optionFrame(QStringLiteral("Frame2"), QStringLiteral("產地"),
+                               QRect(2400, 6480, 6615, 1215));
+    originGroup_ = new QButtonGroup(this);
     for (int i = 0; i < kItemOriginCount; ++i) {
-        CMD_CD[i] = option(Frame2, origins_, QStringLiteral("CMD_CD"), i,
-                           FromCp936(ItemOriginCaption(i)), QRect(180 + 1600 * i, 540, 1500, 360));
+        originOptions_[static_cast<std::size_t>(i)] =
+            option(originFrame_, originGroup_, QStringLiteral("CMD_CD"), i,
+                   FromCp936(ItemOriginCaption(i)), QRect(180 + 1600 * i, 540, 1500, 360));
     }
-    CMD_CD[0]->setChecked(true);
-    connect(origins_, &QButtonGroup::idClicked, this, [this] { keptOrigin_.reset(); });
+    originOptions_[0]->setChecked(true);
+    connect(originGroup_, &QButtonGroup::idClicked, this, [this] { touch(ItemField::Origin); });
 
-    Frame4 = optionFrame(QStringLiteral("Frame4"), QStringLiteral("等级"),
-                         QRect(2400, 7800, 6615, 1455));
-    levels_ = new QButtonGroup(this);
+    levelFrame_ = optionFrame(QStringLiteral("Frame4"), QStringLiteral("等级"),
+                              QRect(2400, 7800, 6615, 1455));
+    levelGroup_ = new QButtonGroup(this);
     for (int i = 0; i < kItemLevelCount; ++i) {
-        Cmd_LV[i] = option(Frame4, levels_, QStringLiteral("Cmd_LV"), i,
-                           FromCp936(ItemLevelOptionCaption(i)),
-                           QRect(180 + 1280 * (i % 5), 360 + 480 * (i / 5), 1200, 360));
+        levelOptions_[static_cast<std::size_t>(i)] =
+            option(levelFrame_, levelGroup_, QStringLiteral("Cmd_LV"), i,
+                   FromCp936(ItemLevelOptionCaption(i)),
+                   QRect(180 + 1280 * (i % 5), 360 + 480 * (i / 5), 1200, 360));
     }
-    Cmd_LV[0]->setChecked(true);
-    connect(levels_, &QButtonGroup::idClicked, this, [this] { keptLevel_.reset(); });
+    levelOptions_[0]->setChecked(true);
+    connect(levelGroup_, &QButtonGroup::idClicked, this, [this] { touch(ItemField::Level); });
 }
 
-void ItemEditorWindow::buildChooser() {
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    PlaceTwips(Picture1, 1440, 240, 12615, 8775);
-    MakePanel(Picture1);
-    // A gold rule around the panel, which lies over the window.
-    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Picture1->setLineWidth(2);
-    QPalette rule = Picture1->palette();
-    rule.setColor(QPalette::WindowText, colours::kGold);
-    Picture1->setPalette(rule);
-    Picture1->hide();
-
-    for (int i = 0; i < kPagePictures; ++i) {
-        PICBW[i] = new ItemPictureBox(Picture1);
-        PICBW[i]->setObjectName(QStringLiteral("PICBW(%1)").arg(i));
-        PlaceTwips(PICBW[i], 120 + 1560 * (i % 8), 120 + 1560 * (i / 8), 1440, 1440);
-        PICBW[i]->hide();
-        connect(PICBW[i], &ItemPictureBox::doubleClicked, this, [this, i] { PICBW_DblClick(i); });
-    }
-
-    auto button = [this](const QString& name, const QString& text, int left) {
-        auto* b = new PictureButton(text, Picture1);
-        b->setObjectName(name);
-        PlaceTwips(b, left, 8040, 1335, 495);
-        return b;
-    };
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("第一页"), 240);
-    connect(Command1, &QAbstractButton::clicked, this, &ItemEditorWindow::Command1_Click);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("第二页"), 1800);
-    connect(Command2, &QAbstractButton::clicked, this, &ItemEditorWindow::Command2_Click);
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("退出选择"), 11160);
-    connect(Command3, &QAbstractButton::clicked, Picture1, &QWidget::hide);
-}
-
-void ItemEditorWindow::SetFlx() {
-    MFLX->setColumnCount(5);
-    MFLX->setHorizontalHeaderLabels({QString(), QStringLiteral("编号"), QStringLiteral("名称"),
-                                     QStringLiteral("种类"), QStringLiteral("启用")});
-    const int widths[5] = {120, 600, 1800, 1200, 600};
-    for (int c = 0; c < 5; ++c)
-        MFLX->setColumnWidth(c, Px(widths[c]));
+void ItemEditorWindow::formatGrid() {
+    const int widths[ItemTableModel::ColumnCount] = {120, 600, 1800, 1200, 600};
+    for (int c = 0; c < ItemTableModel::ColumnCount; ++c)
+        grid_->setColumnWidth(c, Px(widths[c]));
     // The name column gives up what the grid lacks, so that every column is in view without
     // scrolling sideways.
-    MFLX->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(ItemTableModel::NameColumn,
+                                                    QHeaderView::Stretch);
 }
 
-void ItemEditorWindow::RefsMFLX() {
-    MFLX->setUpdatesEnabled(false);
-    MFLX->setRowCount(0);
-    MFLX->setRowCount(file_.itemCount);
-    const QBrush white(Qt::white);
-    const QBrush fixed(kHeaderColour.lighter(115));
-    auto cell = [&](int row, int column, const QString& text, const QBrush& back) {
-        auto* item = new QTableWidgetItem(text);
-        item->setBackground(back);
-        MFLX->setItem(row, column, item);
-    };
-    for (int s = 0; s < file_.itemCount; ++s) {
-        const ItemRecord& r = file_.items[static_cast<std::size_t>(s)];
-        cell(s, 4, r.enabled == 1 ? QStringLiteral("启用") : QStringLiteral("未启用"), white);
-        cell(s, 1, QString::number(s + 1), white);
-        cell(s, 2, FromCp936(ShowItemText(r.itemName, ctx_.edition)), white);
-        const std::string& kind = ItemKindCaption(r.itemKind);
-        cell(s, 3, kind.empty() ? QString::number(r.itemKind) : FromCp936(kind), white);
-        cell(s, 0, QString(), fixed);
-    }
-    MFLX->setUpdatesEnabled(true);
+void ItemEditorWindow::refreshGrid() {
+    model_->refresh();
+}
+
+void ItemEditorWindow::onGridClicked(const QModelIndex& index) {
+    pickRow(index.row() + 1);
+}
+
+void ItemEditorWindow::touch(ItemField field) {
+    if (shown_)
+        shown_->Touch(field);
 }
 
 void ItemEditorWindow::checkOption(QButtonGroup* group, int index) {
@@ -391,175 +321,102 @@ void ItemEditorWindow::checkOption(QButtonGroup* group, int index) {
     group->setExclusive(true);
 }
 
-void ItemEditorWindow::MFLX_Click(int row) {
+void ItemEditorWindow::pickRow(int row) {
     selectedItemRow_ = static_cast<std::int16_t>(row);
-    if (row < 1 || row > file_.itemCount) {
+    if (row < 1 || row > document_->file().itemCount) {
         selectedItemRow_ = -1;
         return;
     }
-    const ItemRecord& r = file_.items[static_cast<std::size_t>(row - 1)];
-    selectedItemPicture_ = r.itemPicture;
+    ItemForm form;
+    shown_ = ShowItem(document_->file().items[static_cast<std::size_t>(row - 1)],
+                      document_->edition(), form);
+    showForm(form);
+}
+
+void ItemEditorWindow::showForm(const ItemForm& form) {
+    selectedItemPicture_ = form.picture;
     drawSelected();
-
     filling_ = true;
-    Text1->setText(FromCp936(ShowItemText(r.itemName, ctx_.edition)));
-    Text2->setPlainText(FromCp936(ShowItemText(r.itemBiography, ctx_.edition)));
+    nameEdit_->setText(FromCp936(form.name));
+    biographyEdit_->setPlainText(FromCp936(form.biography));
     filling_ = false;
-    keptName_ = r.itemName;
-    keptBiography_ = r.itemBiography;
-
-    const int levelOption =
-        r.itemLevel >= 1 && r.itemLevel <= kItemLevelCount ? ItemLevelToOption(r.itemLevel) : -1;
-    checkOption(kinds_, r.itemKind);
-    checkOption(origins_, r.itemOrigin);
-    checkOption(levels_, levelOption);
-    COM_IO->setCurrentIndex(r.enabled == 0 || r.enabled == 1 ? r.enabled : -1);
-    keptKind_ = kinds_->button(r.itemKind) ? std::nullopt : std::optional(r.itemKind);
-    keptOrigin_ = origins_->button(r.itemOrigin) ? std::nullopt : std::optional(r.itemOrigin);
-    keptLevel_ = levelOption >= 0 ? std::nullopt : std::optional(r.itemLevel);
-    keptEnabled_ = r.enabled >= -1 && r.enabled <= 1 ? std::nullopt : std::optional(r.enabled);
+    checkOption(kindGroup_, form.kindOption);
+    checkOption(originGroup_, form.originOption);
+    checkOption(levelGroup_, form.levelOption);
+    enabledBox_->setCurrentIndex(form.enabledIndex);
 }
 
-bool ItemEditorWindow::nameIsEmpty() const {
-    return TrimSpaces(ToCp936(Text1->text())).empty();
+ItemForm ItemEditorWindow::formValues() const {
+    ItemForm form;
+    form.name = ToCp936(nameEdit_->text());
+    form.biography = ToCp936(biographyEdit_->toPlainText());
+    form.picture = selectedItemPicture_;
+    form.kindOption = kindGroup_->checkedId();
+    form.originOption = originGroup_->checkedId();
+    form.levelOption = levelGroup_->checkedId();
+    form.enabledIndex = enabledBox_->currentIndex();
+    return form;
 }
 
-void ItemEditorWindow::storeInto(ItemRecord& r) const {
-    r.itemName = keptName_ ? *keptName_
-                           : StoreItemText(ToCp936(Text1->text()), kItemNameBytes, ctx_.edition);
-    r.itemBiography = keptBiography_ ? *keptBiography_
-                                     : StoreItemText(ToCp936(Text2->toPlainText()),
-                                                     kItemBiographyBytes, ctx_.edition);
-    r.itemPicture = selectedItemPicture_;
-    r.itemKind = keptKind_ ? *keptKind_ : kinds_->checkedId();
-    r.itemOrigin = keptOrigin_ ? *keptOrigin_ : origins_->checkedId();
-    r.itemLevel = keptLevel_ ? *keptLevel_ : OptionToItemLevel(levels_->checkedId());
-    r.enabled = keptEnabled_ ? *keptEnabled_ : COM_IO->currentIndex();
+void ItemEditorWindow::showRefusal(const Problem& problem) {
+    if (problem.what == msg::kItemTableFull)
+        ctx_.shell.information(this, QString(), FromUtf8(problem.what));
+    else if (problem.what == msg::kItemNotSelected)
+        ctx_.shell.error(this, FromUtf8(msg::kHintTitle), FromUtf8(problem.what));
+    else
+        ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
 }
 
-void ItemEditorWindow::Command5_Click() {
-    if (nameIsEmpty()) {
-        ctx_.shell.error(this, QString(), QStringLiteral("请输入名字!"));
+void ItemEditorWindow::onAddClicked() {
+    const Outcome<std::size_t> added = document_->add(formValues(), shown_ ? &*shown_ : nullptr);
+    if (!added) {
+        showRefusal(added.problem());
         return;
     }
-    // The new item goes into the first empty slot: that is slot itemCount when the items lie
-    // together, and an item that lies after a gap is never overwritten.
-    std::size_t slot = kItemSlots;
-    if (file_.itemCount < static_cast<int>(kItemSlots)) {
-        for (std::size_t s = 0; s < kItemSlots; ++s) {
-            if (IsItemNameEmpty(file_.items[s], ctx_.edition)) {
-                slot = s;
-                break;
-            }
-        }
-    }
-    if (slot == kItemSlots) {
-        ctx_.shell.information(this, QString(), QStringLiteral("物品库已经满!!!!"));
-        return;
-    }
-    ++file_.itemCount;
-    storeInto(file_.items[slot]);
-    unsaved_ = true;
-    ctx_.shell.information(this, QString(), QStringLiteral("新宝物到位!!"));
-    RefsMFLX();
+    ctx_.shell.information(this, QString(), FromUtf8(msg::kItemStored));
 }
 
-void ItemEditorWindow::Command8_Click() {
-    if (selectedItemRow_ < 1 || selectedItemRow_ > file_.itemCount) {
-        ctx_.shell.error(this, QStringLiteral("提示"), QStringLiteral("选择错误"));
+void ItemEditorWindow::onChangeClicked() {
+    const Outcome<> changed =
+        document_->change(selectedItemRow_, formValues(), shown_ ? &*shown_ : nullptr);
+    if (!changed) {
+        showRefusal(changed.problem());
         return;
     }
-    if (nameIsEmpty()) {
-        ctx_.shell.error(this, QString(), QStringLiteral("请输入名字!"));
-        return;
-    }
-    storeInto(file_.items[static_cast<std::size_t>(selectedItemRow_ - 1)]);
-    unsaved_ = true;
-    ctx_.shell.information(this, QString(), QStringLiteral("新宝物到位!!"));
-    RefsMFLX();
-}
-
-QPixmap ItemEditorWindow::itemPixmap(int index, QSize box) const {
-    if (!pictures_)
-        return {};
-    const RgbImage picture = DrawItemPicture(*pictures_, index);
-    if (picture.empty())
-        return {};
-    const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width * 3,
-                       QImage::Format_RGB888);
-    return QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ctx_.shell.information(this, QString(), FromUtf8(msg::kItemStored));
 }
 
 void ItemEditorWindow::drawSelected() {
-    PICBWSEL->setPixmap(itemPixmap(selectedItemPicture_, PICBWSEL->size()));
+    pictureBox_->setPixmap(
+        ItemPixmap(document_->pictures(), selectedItemPicture_, pictureBox_->size()));
 }
 
-void ItemEditorWindow::Command4_Click() {
-    if (!Picture1->isHidden())
-        return;
-    Picture1->move(Px(1440), Px(240));
-    Picture1->raise();
-    Picture1->show();
-    Command1_Click();
-}
-
-void ItemEditorWindow::showPage(int page) {
-    PictureButton* pageButton = page == 0 ? Command1 : Command2;
-    pageButton->setEnabled(false);
-    for (ItemPictureBox* box : PICBW)
-        box->hide();
-    // Decoding a page takes milliseconds: it runs in one go, so no other draw can come between.
-    if (pictures_) {
-        const int first = kPagePictures * page;
-        const int count = std::min(kPagePictures, kChooserPictures - first);
-        for (int i = 0; i < count; ++i) {
-            PICBW[i]->setPixmap(itemPixmap(first + i, PICBW[i]->size()));
-            PICBW[i]->setToolTip(QStringLiteral("图片 %1（双击选用）").arg(first + i));
-            PICBW[i]->show();
-        }
-    }
-    chooserPage_ = static_cast<std::int16_t>(page);
-    pageButton->setEnabled(true);
-}
-
-void ItemEditorWindow::Command1_Click() {
-    showPage(0);
-}
-
-void ItemEditorWindow::Command2_Click() {
-    showPage(1);
-}
-
-void ItemEditorWindow::PICBW_DblClick(int index) {
-    selectedItemPicture_ = kPagePictures * chooserPage_ + index;
+void ItemEditorWindow::onPicturePicked(int picture) {
+    selectedItemPicture_ = picture;
     drawSelected();
-    Picture1->hide();
 }
 
 bool ItemEditorWindow::save() {
-    const Outcome<> result = saver_.Save(itemPath_, file_);
+    const Outcome<> result = document_->save();
     if (!result) {
-        ctx_.shell.error(this, QString(),
-                         QStringLiteral("物品文件没有保存，所做的修改仍保留在编辑器中：\n%1")
-                             .arg(FromUtf8(result.problem().Text())));
+        ctx_.shell.error(
+            this, QString(),
+            FromUtf8(std::string(msg::kItemSaveFailed) + "\n" + result.problem().Text()));
         return false;
     }
-    unsaved_ = false;
-    ctx_.shell.warning(this, QString(), FromUtf8(kItemSaveDoneMessage));
+    ctx_.shell.warning(this, QString(), FromUtf8(msg::kItemSaveDone));
     return true;
 }
 
-void ItemEditorWindow::Command6_Click() {
+void ItemEditorWindow::onSaveClicked() {
     save();
 }
 
 void ItemEditorWindow::closeEvent(QCloseEvent* event) {
-    if (unsaved_) {
-        const MsgAnswer answer = ctx_.shell.message(
-            this, {QStringLiteral("提示"),
-                   QStringLiteral("物品数据已修改，尚未保存。\n是否保存后退出？\n"
-                                  "（是：保存并退出；否：不保存退出；取消：继续编辑）"),
-                   MsgIcon::Question, MsgButtons::YesNoCancel});
+    if (document_->modified()) {
+        const MsgAnswer answer =
+            ctx_.shell.message(this, {FromUtf8(msg::kHintTitle), FromUtf8(msg::kItemCloseUnsaved),
+                                      MsgIcon::Question, MsgButtons::YesNoCancel});
         if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save())) {
             event->ignore();
             return;

@@ -2,92 +2,59 @@
 // Form9 "物品制作": the item editor. Lists the items of KDATA000.13T, fills in a new item or
 // changes the picked one (name, description, kind, origin, level, in use, picture from kahou.n13)
 // and saves the whole file on request. Closing it ends the program.
+//
+// The rules live in core (ItemForm, ItemWorkspace); the window shows a form, gathers it back and
+// hands it to its ItemDocument.
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <string>
 
 #include "core/items/item_file.h"
-#include "core/items/item_pictures.h"
+#include "core/items/item_form.h"
 #include "ui/common/app_context.h"
 
 class QButtonGroup;
 class QComboBox;
-class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPlainTextEdit;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+
+namespace kestrix {
+struct Problem;
+}
 
 namespace kestrix::ui {
 
+class ItemDocument;
+class ItemPictureChooser;
+class ItemTableModel;
 class PictureButton;
-
-// A picture box of the chooser: shows one item picture and reports a double click.
-class ItemPictureBox : public QLabel {
-    Q_OBJECT
-  public:
-    explicit ItemPictureBox(QWidget* parent = nullptr);
-
-  Q_SIGNALS:
-    void doubleClicked();
-
-  protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 class ItemEditorWindow : public QWidget {
     Q_OBJECT
   public:
     explicit ItemEditorWindow(AppContext& ctx, QWidget* parent = nullptr);
 
-    // The header row and the item rows of the grid.
-    void SetFlx();
-    void RefsMFLX();
+    // Lists the items again (RefsMFLX).
+    void refreshGrid();
+    // Picks grid row `row` and shows its item (MFLX_Click): row 0 is the header, item rows are
+    // 1 .. itemCount; any other row picks nothing.
+    void pickRow(int row);
 
-    // What a click on grid row `row` does (row 0 is the header, item rows are 1 .. itemCount).
-    void MFLX_Click(int row);
-
+    ItemDocument& document() { return *document_; }
     // The item table as the window holds it, and whether it holds changes not yet saved.
-    const ItemDataFile& items() const { return file_; }
-    bool hasUnsavedChanges() const { return unsaved_; }
+    const ItemDataFile& items() const;
+    bool hasUnsavedChanges() const;
 
     std::int16_t selectedItemRow() const { return selectedItemRow_; }
     std::int32_t selectedItemPicture() const { return selectedItemPicture_; }
-    std::int16_t chooserPage() const { return chooserPage_; }
-
-    QLabel* Label1 = nullptr;
-    QTableWidget* MFLX = nullptr;
-    PictureButton* Command6 = nullptr;
-    PictureButton* Command7 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Picture10 = nullptr;
-    QLabel* PICBWSEL = nullptr;
-    PictureButton* Command4 = nullptr;
-    PictureButton* Command5 = nullptr;
-    PictureButton* Command8 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* COM_IO = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    std::array<QRadioButton*, kItemKindCount> Cmd_Zol{};
-    QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, kItemOriginCount> CMD_CD{};
-    QGroupBox* Frame4 = nullptr;
-    std::array<QRadioButton*, kItemLevelCount> Cmd_LV{};
-    QFrame* Picture1 = nullptr;
-    std::array<ItemPictureBox*, 40> PICBW{};
-    PictureButton* Command1 = nullptr;
-    PictureButton* Command2 = nullptr;
-    PictureButton* Command3 = nullptr;
+    std::int16_t chooserPage() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,46 +62,60 @@ class ItemEditorWindow : public QWidget {
   private:
     void buildGrid();
     void buildFields();
-    void buildChooser();
 
-    void Command4_Click();
-    void Command5_Click();
-    void Command8_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command6_Click();
-    void PICBW_DblClick(int index);
+    // Column captions and widths of the grid (SetFlx).
+    void formatGrid();
+    void onGridClicked(const QModelIndex& index);
+    void onAddClicked();     // Command5 "<<添加新物品"
+    void onChangeClicked();  // Command8 "<<修改选择物品"
+    void onSaveClicked();    // Command6 "保存数据"
+    void onPicturePicked(int picture);
 
-    void showPage(int page);
-    QPixmap itemPixmap(int index, QSize box) const;
-    void drawSelected();
-    bool nameIsEmpty() const;
-    void storeInto(ItemRecord& record) const;
+    // The values the fields hold, and placing values into them.
+    ItemForm formValues() const;
+    void showForm(const ItemForm& form);
+    void touch(ItemField field);
     void checkOption(QButtonGroup* group, int index);
+    void drawSelected();
+    void showRefusal(const Problem& problem);
     bool save();
 
     AppContext& ctx_;
-    ItemDataFile file_;
-    bool fileReadable_ = true;
-    std::filesystem::path itemPath_;
-    std::filesystem::path picturePath_;
-    std::optional<ItemPictureLibrary> pictures_;
-    ItemFileSaver saver_;
-    bool unsaved_ = false;
+    ItemDocument* document_ = nullptr;
+    ItemTableModel* model_ = nullptr;
     bool filling_ = false;  // the window, not the user, is setting the fields
 
     std::int16_t selectedItemRow_ = 0;
     std::int32_t selectedItemPicture_ = 0;
-    std::int16_t chooserPage_ = 0;
+    // The item picked last: its stored values stay until the user edits their fields.
+    std::optional<ShownItem> shown_;
 
-    QButtonGroup* kinds_ = nullptr;
-    QButtonGroup* origins_ = nullptr;
-    QButtonGroup* levels_ = nullptr;
-    // Stored values of the picked item that the fields cannot show exactly (a kind without an
-    // option, a name whose characters do not survive the way back): until the user touches the
-    // field, Add and Change write the stored value instead of what the field would give.
-    std::optional<std::int32_t> keptKind_, keptOrigin_, keptLevel_, keptEnabled_;
-    std::optional<std::string> keptName_, keptBiography_;
+    QLabel* titleLabel_ = nullptr;                                 // Label1
+    QTableView* grid_ = nullptr;                                   // MFLX
+    PictureButton* saveButton_ = nullptr;                          // Command6
+    PictureButton* refreshButton_ = nullptr;                       // Command7
+    QGroupBox* fieldsFrame_ = nullptr;                             // Frame1
+    QLabel* pictureMount_ = nullptr;                               // Picture10
+    QLabel* pictureBox_ = nullptr;                                 // PICBWSEL
+    PictureButton* browseButton_ = nullptr;                        // Command4
+    PictureButton* addButton_ = nullptr;                           // Command5
+    PictureButton* changeButton_ = nullptr;                        // Command8
+    QLabel* nameLabel_ = nullptr;                                  // Label3
+    QLineEdit* nameEdit_ = nullptr;                                // Text1
+    QLabel* biographyLabel_ = nullptr;                             // Label2
+    QPlainTextEdit* biographyEdit_ = nullptr;                      // Text2
+    QLabel* enabledLabel_ = nullptr;                               // Label4
+    QComboBox* enabledBox_ = nullptr;                              // COM_IO
+    QGroupBox* kindFrame_ = nullptr;                               // Frame3
+    std::array<QRadioButton*, kItemKindCount> kindOptions_{};      // Cmd_Zol
+    QGroupBox* originFrame_ = nullptr;                             // Frame2
+    std::array<QRadioButton*, kItemOriginCount> originOptions_{};  // CMD_CD
+    QGroupBox* levelFrame_ = nullptr;                              // Frame4
+    std::array<QRadioButton*, kItemLevelCount> levelOptions_{};    // Cmd_LV
+    QButtonGroup* kindGroup_ = nullptr;
+    QButtonGroup* originGroup_ = nullptr;
+    QButtonGroup* levelGroup_ = nullptr;
+    ItemPictureChooser* chooser_ = nullptr;  // Picture1
 };
 
 }  // namespace kestrix::ui

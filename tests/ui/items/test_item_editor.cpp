@@ -2,11 +2,13 @@
 // libraries built here.
 
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "core/config/config_fixtures.h"
@@ -138,6 +140,55 @@ std::vector<ItemRecord> ThreeItems() {
             Item("孫子", 12, 1, 29, 1, 1)};
 }
 
+// The window's controls, found by the names they carry.
+struct Controls {
+    explicit Controls(const ItemEditorWindow& w)
+        : MFLX(w.findChild<QTableView*>("MFLX")),
+          PICBWSEL(w.findChild<QLabel*>("PICBWSEL")),
+          Picture1(w.findChild<QFrame*>("Picture1")),
+          COM_IO(w.findChild<QComboBox*>("COM_IO")),
+          Text1(w.findChild<QLineEdit*>("Text1")),
+          Text2(w.findChild<QPlainTextEdit*>("Text2")),
+          Command1(button(w, "Command1")),
+          Command2(button(w, "Command2")),
+          Command3(button(w, "Command3")),
+          Command4(button(w, "Command4")),
+          Command5(button(w, "Command5")),
+          Command6(button(w, "Command6")),
+          Command8(button(w, "Command8")) {
+        for (int i = 0; i < kItemKindCount; ++i)
+            Cmd_Zol[i] = w.findChild<QRadioButton*>(QStringLiteral("Cmd_Zol(%1)").arg(i));
+        for (int i = 0; i < kItemOriginCount; ++i)
+            CMD_CD[i] = w.findChild<QRadioButton*>(QStringLiteral("CMD_CD(%1)").arg(i));
+        for (int i = 0; i < kItemLevelCount; ++i)
+            Cmd_LV[i] = w.findChild<QRadioButton*>(QStringLiteral("Cmd_LV(%1)").arg(i));
+        for (int i = 0; i < 40; ++i)
+            PICBW[i] = w.findChild<QLabel*>(QStringLiteral("PICBW(%1)").arg(i));
+    }
+    static QAbstractButton* button(const ItemEditorWindow& w, const char* name) {
+        return w.findChild<QAbstractButton*>(name);
+    }
+    QTableView* MFLX;
+    QLabel* PICBWSEL;
+    QFrame* Picture1;
+    QComboBox* COM_IO;
+    QLineEdit* Text1;
+    QPlainTextEdit* Text2;
+    QAbstractButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command8;
+    std::array<QRadioButton*, kItemKindCount> Cmd_Zol{};
+    std::array<QRadioButton*, kItemOriginCount> CMD_CD{};
+    std::array<QRadioButton*, kItemLevelCount> Cmd_LV{};
+    std::array<QLabel*, 40> PICBW{};
+};
+
+// The text and background of a grid cell.
+QString Cell(const QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+QColor CellBackground(const QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
 // Typing as the user does (keyClicks knows only ASCII keys).
 void Type(QWidget* box, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
@@ -145,11 +196,12 @@ void Type(QWidget* box, const QString& text) {
 
 // Replaces the name the way the user does: select all, then type over it or delete it.
 void SetName(ItemEditorWindow& w, const QString& text) {
-    w.Text1->selectAll();
+    auto* name = w.findChild<QLineEdit*>("Text1");
+    name->selectAll();
     if (text.isEmpty())
-        QTest::keyClick(w.Text1, Qt::Key_Delete);
+        QTest::keyClick(name, Qt::Key_Delete);
     else
-        Type(w.Text1, text);
+        Type(name, text);
 }
 
 }  // namespace
@@ -165,58 +217,61 @@ class ItemEditorTest : public QObject {
     void opensAndListsTheItems() {
         Game game(ThreeItems());
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         QVERIFY(game.shell.shown.empty());
         QCOMPARE(w.objectName(), QStringLiteral("Form9"));
         QCOMPARE(w.windowTitle(), QStringLiteral("物品制作"));
         QCOMPARE(w.size(), QSize(1007, 678));
-        QCOMPARE(w.PICBWSEL->geometry(), QRect(16, 24, 96, 96));
+        QCOMPARE(ui.PICBWSEL->geometry(), QRect(16, 24, 96, 96));
         QCOMPARE(w.findChild<QWidget*>("PICBW(9)")->geometry(), QRect(112, 112, 96, 96));
-        QVERIFY(w.Picture1->isHidden());
-        QVERIFY(w.Cmd_Zol[0]->isChecked() && w.CMD_CD[0]->isChecked() && w.Cmd_LV[0]->isChecked());
-        QCOMPARE(w.COM_IO->currentIndex(), -1);
+        QVERIFY(ui.Picture1->isHidden());
+        QVERIFY(ui.Cmd_Zol[0]->isChecked() && ui.CMD_CD[0]->isChecked() &&
+                ui.Cmd_LV[0]->isChecked());
+        QCOMPARE(ui.COM_IO->currentIndex(), -1);
         QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(35)")->text(), QStringLiteral("香木(忠)"));
         QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(35)")->palette().color(QPalette::WindowText),
                  QColor(0, 192, 192));
         QCOMPARE(w.findChild<QRadioButton*>("Cmd_Zol(16)")->palette().color(QPalette::WindowText),
                  QColor(255, 128, 0));
 
-        QTableWidget* grid = w.MFLX;
-        QCOMPARE(grid->rowCount(), 3);
+        QTableView* grid = ui.MFLX;
+        QCOMPARE(grid->model()->rowCount(), 3);
         const QStringList headers = {"", "编号", "名称", "种类", "启用"};
         for (int c = 0; c < 5; ++c)
-            QCOMPARE(grid->horizontalHeaderItem(c)->text(), headers[c]);
+            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
         const QStringList rows[3] = {{"1", "正宗", "刀劍(武)", "启用"},
                                      {"2", "初花", "茶入(政)", "未启用"},
                                      {"3", "孫子", "兵法書(知)", "启用"}};
         for (int r = 0; r < 3; ++r) {
             for (int c = 1; c < 5; ++c)
-                QCOMPARE(grid->item(r, c)->text(), rows[r][c - 1]);
-            QCOMPARE(grid->item(r, 2)->background().color(), QColor(Qt::white));
+                QCOMPARE(Cell(grid, r, c), rows[r][c - 1]);
+            QCOMPARE(CellBackground(grid, r, 2), QColor(Qt::white));
         }
     }
 
     void pickingShowsTheItem() {
         Game game(ThreeItems());
         ItemEditorWindow w(game.ctx);
-        w.MFLX_Click(2);
+        const Controls ui(w);
+        w.pickRow(2);
         QCOMPARE(w.selectedItemRow(), 2);
         QCOMPARE(w.selectedItemPicture(), 7);
-        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(7));
-        QCOMPARE(w.Text1->text(), QStringLiteral("初花"));
-        QCOMPARE(w.Text2->toPlainText(), QStringLiteral("天下の名物。"));
-        QVERIFY(w.Cmd_Zol[0]->isChecked());
-        QVERIFY(w.CMD_CD[2]->isChecked());
+        QCOMPARE(CentreOf(ui.PICBWSEL), PictureColour(7));
+        QCOMPARE(ui.Text1->text(), QStringLiteral("初花"));
+        QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("天下の名物。"));
+        QVERIFY(ui.Cmd_Zol[0]->isChecked());
+        QVERIFY(ui.CMD_CD[2]->isChecked());
         // Level 8 is "三等級".
         QVERIFY(w.findChild<QRadioButton*>("Cmd_LV(2)")->isChecked());
-        QCOMPARE(w.Cmd_LV[2]->text(), QStringLiteral("三等級"));
-        QCOMPARE(w.COM_IO->currentText(), QStringLiteral("未启用"));
+        QCOMPARE(ui.Cmd_LV[2]->text(), QStringLiteral("三等級"));
+        QCOMPARE(ui.COM_IO->currentText(), QStringLiteral("未启用"));
 
         // The header row and rows outside the items pick nothing.
         for (int row : {0, 4, -3}) {
-            w.MFLX_Click(row);
+            w.pickRow(row);
             QCOMPARE(w.selectedItemRow(), -1);
         }
-        w.Command8->click();
+        ui.Command8->click();
         QCOMPARE(game.shell.shown.back(),
                  (Message{"提示", "选择错误", MsgIcon::Stop, MsgButtons::Ok}));
     }
@@ -224,17 +279,18 @@ class ItemEditorTest : public QObject {
     void addStoresTheFields() {
         Game game(ThreeItems());
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         SetName(w, QStringLiteral("  村正  "));
-        Type(w.Text2, QStringLiteral("妖刀"));
-        w.Cmd_Zol[12]->click();
-        w.CMD_CD[1]->click();
-        w.Cmd_LV[2]->click();
+        Type(ui.Text2, QStringLiteral("妖刀"));
+        ui.Cmd_Zol[12]->click();
+        ui.CMD_CD[1]->click();
+        ui.Cmd_LV[2]->click();
         // Picture 5 of the second page.
-        w.Command4->click();
-        w.Command2->click();
-        QTest::mouseDClick(w.PICBW[5], Qt::LeftButton);
+        ui.Command4->click();
+        ui.Command2->click();
+        QTest::mouseDClick(ui.PICBW[5], Qt::LeftButton);
         QCOMPARE(w.selectedItemPicture(), 45);
-        w.Command5->click();
+        ui.Command5->click();
 
         QCOMPARE(game.shell.shown.back(),
                  (Message{"", "新宝物到位!!", MsgIcon::Information, MsgButtons::Ok}));
@@ -249,15 +305,15 @@ class ItemEditorTest : public QObject {
         QCOMPARE(r.itemLevel, 8);
         // Nothing chosen in COM_IO.
         QCOMPARE(r.enabled, -1);
-        QCOMPARE(w.MFLX->rowCount(), 4);
-        QCOMPARE(w.MFLX->item(3, 2)->text(), QStringLiteral("村正"));
-        QCOMPARE(w.MFLX->item(3, 3)->text(), QStringLiteral("火繩銃(武)"));
-        QCOMPARE(w.MFLX->item(3, 4)->text(), QStringLiteral("未启用"));
+        QCOMPARE(ui.MFLX->model()->rowCount(), 4);
+        QCOMPARE(Cell(ui.MFLX, 3, 2), QStringLiteral("村正"));
+        QCOMPARE(Cell(ui.MFLX, 3, 3), QStringLiteral("火繩銃(武)"));
+        QCOMPARE(Cell(ui.MFLX, 3, 4), QStringLiteral("未启用"));
 
         // A stored level 8 checks "三等級" again.
-        w.Cmd_LV[7]->click();
-        w.MFLX_Click(4);
-        QVERIFY(w.Cmd_LV[2]->isChecked());
+        ui.Cmd_LV[7]->click();
+        w.pickRow(4);
+        QVERIFY(ui.Cmd_LV[2]->isChecked());
     }
 
     void addRefusesAnEmptyNameAndAFullTable() {
@@ -266,12 +322,13 @@ class ItemEditorTest : public QObject {
             items.push_back(Item("名物", i % 73, 5, i % 36, i % 3, 1));
         Game game(items);
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         QCOMPARE(w.items().itemCount, 99);
 
         const Message noName{"", "请输入名字!", MsgIcon::Stop, MsgButtons::Ok};
         for (const QString& name : {QString(), QStringLiteral("   ")}) {
             SetName(w, name);
-            w.Command5->click();
+            ui.Command5->click();
             QCOMPARE(game.shell.shown.back(), noName);
             QCOMPARE(w.items().itemCount, 99);
             QVERIFY(!w.hasUnsavedChanges());
@@ -279,34 +336,35 @@ class ItemEditorTest : public QObject {
 
         // The hundredth item goes in; the next one does not.
         SetName(w, QStringLiteral("百"));
-        w.Command5->click();
+        ui.Command5->click();
         QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
         QCOMPARE(w.items().itemCount, 100);
-        QCOMPARE(w.MFLX->rowCount(), 100);
+        QCOMPARE(ui.MFLX->model()->rowCount(), 100);
         QCOMPARE(w.items().items[99].itemName, Name("百"));
         const ItemDataFile before = w.items();
         SetName(w, QStringLiteral("百一"));
-        w.Command5->click();
+        ui.Command5->click();
         QCOMPARE(game.shell.shown.back(),
                  (Message{"", "物品库已经满!!!!", MsgIcon::Information, MsgButtons::Ok}));
         QCOMPARE(SerializeItemFile(w.items()), SerializeItemFile(before));
 
         // Change still works on a full table; a name of spaces is refused there too.
-        w.MFLX_Click(100);
+        w.pickRow(100);
         SetName(w, QStringLiteral(" "));
-        w.Command8->click();
+        ui.Command8->click();
         QCOMPARE(game.shell.shown.back(), noName);
         SetName(w, QStringLiteral("千"));
-        w.Command8->click();
+        ui.Command8->click();
         QCOMPARE(w.items().items[99].itemName, Name("千"));
     }
 
     void addNeverOverwritesAnItemAfterAGap() {
         Game game({ItemRecord{}, Item("正宗", 3, 10, 8, 0, 1)});
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         QCOMPARE(w.items().itemCount, 1);
         SetName(w, QStringLiteral("村正"));
-        w.Command5->click();
+        ui.Command5->click();
         QCOMPARE(w.items().items[0].itemName, Name("村正"));
         QCOMPARE(w.items().items[1].itemName, Name("正宗"));
         QCOMPARE(w.items().itemCount, 2);
@@ -340,27 +398,28 @@ class ItemEditorTest : public QObject {
         odd.itemName[14] = '\x7F';
         Game game({Item("初花", 7, 8, 0, 2, 0), odd});
         ItemEditorWindow w(game.ctx);
-        QCOMPARE(w.MFLX->item(1, 3)->text(), kindCell);
+        const Controls ui(w);
+        QCOMPARE(Cell(ui.MFLX, 1, 3), kindCell);
 
-        w.MFLX_Click(1);  // a different item first: its options must not leak into the next
-        w.MFLX_Click(2);
-        QCOMPARE(w.Text1->text(), QStringLiteral("正宗"));
-        const bool anyKind =
-            std::any_of(w.Cmd_Zol.begin(), w.Cmd_Zol.end(), [](auto* o) { return o->isChecked(); });
+        w.pickRow(1);  // a different item first: its options must not leak into the next
+        w.pickRow(2);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("正宗"));
+        const bool anyKind = std::any_of(ui.Cmd_Zol.begin(), ui.Cmd_Zol.end(),
+                                         [](auto* o) { return o->isChecked(); });
         const bool anyLevel =
-            std::any_of(w.Cmd_LV.begin(), w.Cmd_LV.end(), [](auto* o) { return o->isChecked(); });
+            std::any_of(ui.Cmd_LV.begin(), ui.Cmd_LV.end(), [](auto* o) { return o->isChecked(); });
         QCOMPARE(anyKind, optionsShown);
         QCOMPARE(anyLevel, optionsShown);
-        w.Command8->click();
+        ui.Command8->click();
         QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
         QCOMPARE(RecordBytes(w.items().items[1]), RecordBytes(AsLoaded(odd)));
-        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(61));
+        QCOMPARE(CentreOf(ui.PICBWSEL), PictureColour(61));
 
         // Touching a field writes what it now shows; the untouched ones stay.
         if (!optionsShown) {
-            w.Cmd_Zol[4]->click();
+            ui.Cmd_Zol[4]->click();
             SetName(w, QStringLiteral("正宗"));
-            w.Command8->click();
+            ui.Command8->click();
             const ItemRecord& changed = w.items().items[1];
             QCOMPARE(changed.itemKind, 4);
             QCOMPARE(changed.itemLevel, level);
@@ -373,42 +432,43 @@ class ItemEditorTest : public QObject {
     void chooserShowsPagesAndPicks() {
         Game game(ThreeItems());
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         w.show();
         auto visible = [&] {
             int n = 0;
-            for (auto* box : w.PICBW)
+            for (auto* box : ui.PICBW)
                 n += box->isVisible() ? 1 : 0;
             return n;
         };
-        w.Command4->click();
-        QVERIFY(w.Picture1->isVisible());
-        QCOMPARE(w.Picture1->pos(), QPoint(96, 16));
+        ui.Command4->click();
+        QVERIFY(ui.Picture1->isVisible());
+        QCOMPARE(ui.Picture1->pos(), QPoint(96, 16));
         QCOMPARE(w.chooserPage(), 0);
         QCOMPARE(visible(), 40);
-        QCOMPARE(CentreOf(w.PICBW[39]), PictureColour(39));
+        QCOMPARE(CentreOf(ui.PICBW[39]), PictureColour(39));
 
-        w.Command2->click();
+        ui.Command2->click();
         QCOMPARE(w.chooserPage(), 1);
         QCOMPARE(visible(), 33);
         for (int i = 0; i < 33; ++i)
-            QCOMPARE(CentreOf(w.PICBW[i]), PictureColour(40 + i));
+            QCOMPARE(CentreOf(ui.PICBW[i]), PictureColour(40 + i));
         for (int i = 33; i < 40; ++i)
-            QVERIFY(w.PICBW[i]->isHidden());
-        QVERIFY(w.Command2->isEnabled());
+            QVERIFY(ui.PICBW[i]->isHidden());
+        QVERIFY(ui.Command2->isEnabled());
 
         // "图片浏览" on an open chooser changes nothing.
-        w.Command4->click();
+        ui.Command4->click();
         QCOMPARE(w.chooserPage(), 1);
 
-        QTest::mouseDClick(w.PICBW[32], Qt::LeftButton);
+        QTest::mouseDClick(ui.PICBW[32], Qt::LeftButton);
         QCOMPARE(w.selectedItemPicture(), 72);
-        QCOMPARE(CentreOf(w.PICBWSEL), PictureColour(72));
-        QVERIFY(w.Picture1->isHidden());
+        QCOMPARE(CentreOf(ui.PICBWSEL), PictureColour(72));
+        QVERIFY(ui.Picture1->isHidden());
 
-        w.Command4->click();
+        ui.Command4->click();
         QCOMPARE(w.chooserPage(), 0);
-        w.Command3->click();
-        QVERIFY(w.Picture1->isHidden());
+        ui.Command3->click();
+        QVERIFY(ui.Picture1->isHidden());
         QCOMPARE(w.selectedItemPicture(), 72);
     }
 
@@ -423,14 +483,15 @@ class ItemEditorTest : public QObject {
             game.itemFile,
             std::string_view(reinterpret_cast<const char*>(original.data()), original.size()));
         ItemEditorWindow w(game.ctx);
-        w.MFLX_Click(2);
-        w.Command4->click();
-        w.Command2->click();
-        QTest::mouseDClick(w.PICBW[5], Qt::LeftButton);
-        w.Cmd_LV[0]->click();
+        const Controls ui(w);
+        w.pickRow(2);
+        ui.Command4->click();
+        ui.Command2->click();
+        QTest::mouseDClick(ui.PICBW[5], Qt::LeftButton);
+        ui.Cmd_LV[0]->click();
         SetName(w, QStringLiteral("初花肩衝"));
-        w.Command8->click();
-        w.Command6->click();
+        ui.Command8->click();
+        ui.Command6->click();
         QCOMPARE(game.shell.shown.back(),
                  (Message{"", "保存完成!!", MsgIcon::Warning, MsgButtons::Ok}));
         QVERIFY(!w.hasUnsavedChanges());
@@ -457,11 +518,12 @@ class ItemEditorTest : public QObject {
     void aFailedSaveSaysWhyAndKeepsTheChanges() {
         Game game(ThreeItems());
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         SetName(w, QStringLiteral("村正"));
-        w.Command5->click();
+        ui.Command5->click();
         const Bytes before = game.fileBytes();
         fs::permissions(game.itemFile, fs::perms::owner_read | fs::perms::group_read);
-        w.Command6->click();
+        ui.Command6->click();
         fs::permissions(game.itemFile, fs::perms::owner_all);
         const Message& m = game.shell.shown.back();
         QCOMPARE(m.icon, MsgIcon::Stop);
@@ -472,7 +534,7 @@ class ItemEditorTest : public QObject {
         QCOMPARE(w.items().itemCount, 4);
         QCOMPARE(game.fileBytes(), before);
 
-        w.Command6->click();
+        ui.Command6->click();
         QCOMPARE(game.shell.shown.back().text, QStringLiteral("保存完成!!"));
         QCOMPARE(ParseItemRecord(game.slotBytes(3).data()).itemName, Name("村正"));
     }
@@ -504,10 +566,11 @@ class ItemEditorTest : public QObject {
             game.shell.choiceAnswers.push_back(static_cast<MsgAnswer>(a));
         const Bytes before = game.fileBytes();
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         w.show();
         if (changed) {
             SetName(w, QStringLiteral("村正"));
-            w.Command5->click();
+            ui.Command5->click();
         }
         if (readOnly)
             fs::permissions(game.itemFile, fs::perms::owner_read);
@@ -536,20 +599,21 @@ class ItemEditorTest : public QObject {
         if (!library.isEmpty())
             test::WriteBytes(game.folder / "grp" / "kahou.n13", library.toStdString());
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         w.show();
         QCOMPARE(game.shell.shown.size(), std::size_t{1});
         QCOMPARE(game.shell.shown[0].icon, MsgIcon::Stop);
         QVERIFY(game.shell.shown[0].text.contains(QStringLiteral("kahou.n13")));
 
-        w.MFLX_Click(1);
-        QVERIFY(w.PICBWSEL->pixmap().isNull());
-        QCOMPARE(w.Text1->text(), QStringLiteral("正宗"));
-        w.Command4->click();
-        w.Command2->click();
-        for (auto* box : w.PICBW)
+        w.pickRow(1);
+        QVERIFY(ui.PICBWSEL->pixmap().isNull());
+        QCOMPARE(ui.Text1->text(), QStringLiteral("正宗"));
+        ui.Command4->click();
+        ui.Command2->click();
+        for (auto* box : ui.PICBW)
             QVERIFY(box->isHidden());
-        w.Command3->click();
-        w.Command8->click();
+        ui.Command3->click();
+        ui.Command8->click();
         QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
         QCOMPARE(w.items().items[0].itemPicture, 3);
         QCOMPARE(game.shell.shown.size(), std::size_t{2});
@@ -560,12 +624,13 @@ class ItemEditorTest : public QObject {
         fs::remove(game.itemFile);
         fs::create_directories(game.itemFile);
         ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
         QCOMPARE(game.shell.shown.size(), std::size_t{1});
         QVERIFY(game.shell.shown[0].text.contains(QStringLiteral("KDATA000.13T")));
-        QVERIFY(!w.Command5->isEnabled());
-        QVERIFY(!w.Command8->isEnabled());
-        QVERIFY(!w.Command6->isEnabled());
-        QCOMPARE(w.MFLX->rowCount(), 0);
+        QVERIFY(!ui.Command5->isEnabled());
+        QVERIFY(!ui.Command8->isEnabled());
+        QVERIFY(!ui.Command6->isEnabled());
+        QCOMPARE(ui.MFLX->model()->rowCount(), 0);
     }
 };
 
