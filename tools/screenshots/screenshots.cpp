@@ -96,11 +96,12 @@ int main(int argc, char* argv[]) {
         launcher.show();
         QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(launcher.OP[0], &move);
+        QCoreApplication::sendEvent(launcher.findChild<QRadioButton*>(QStringLiteral("OP(0)")),
+                                    &move);
         ok &= Save(Framed(launcher), out.filePath("launcher.png"));
 
         SplashWindow splash(ctx, hooks);
-        splash.Timer1->stop();
+        splash.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         splash.show();
         ok &= Save(Framed(splash), out.filePath("splash.png"));
 
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
         ScriptedShell shell;
         SettoolWindow zad(shell, folder);
         zad.show();
-        zad.Command1_Click();
+        zad.readPaths();
         ok &= Save(Framed(zad), out.filePath("zad.png"));
     }
     return ok ? 0 : 1;

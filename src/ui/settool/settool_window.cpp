@@ -26,15 +26,15 @@ constexpr const char* kLargePortraits = "grp\\kao_l.n13";
 
 struct Row {
     int index;
-    bool inFrame2;
+    bool inDataFileFrame;
     int top;
     const char* labelName;
     const char* label;
     bool browse;
 };
 
-// The eight path rows: JP and TC edit-data files in Frame2, the folders and derived item
-// libraries in Frame1.
+// The eight path rows: JP and TC edit-data files in dataFileFrame_, the folders and derived item
+// libraries in folderFrame_.
 const Row kRows[] = {
     {0, true, 360, "Label1(0)", "新武将库(日文)：", true},
     {1, true, 720, "Label1(1)", "新武将库(繁体)：", true},
@@ -71,67 +71,66 @@ SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, 
                                       QStringLiteral("为 Kestrix 指定游戏与头像库的位置"),
                                       UiFont(8.5), colours::kInk}}));
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(Frame2, 120, 120, 11055, 1215);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, 120, 1920, 11055, 3375);
+    dataFileFrame_ = new QGroupBox(this);
+    dataFileFrame_->setObjectName(QStringLiteral("Frame2"));
+    PlaceTwips(dataFileFrame_, 120, 120, 11055, 1215);
+    folderFrame_ = new QGroupBox(this);
+    folderFrame_->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(folderFrame_, 120, 1920, 11055, 3375);
 
-    Label3 = new QLabel(QStringLiteral("自定义主头像，追加头像路径"), Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(PartFont(QStringLiteral("宋体"), 12, true));
-    PlaceTwips(Label3, 2160, 240, 7215, 525);
+    folderHeading_ = new QLabel(QStringLiteral("自定义主头像，追加头像路径"), folderFrame_);
+    folderHeading_->setObjectName(QStringLiteral("Label3"));
+    folderHeading_->setAlignment(Qt::AlignCenter);
+    folderHeading_->setFont(PartFont(QStringLiteral("宋体"), 12, true));
+    PlaceTwips(folderHeading_, 2160, 240, 7215, 525);
 
     const QColor pathYellow(255, 255, 192);
     for (const Row& row : kRows) {
-        QWidget* frame = row.inFrame2 ? Frame2 : Frame1;
+        QWidget* frame = row.inDataFileFrame ? dataFileFrame_ : folderFrame_;
         auto* label = new QLabel(QString::fromUtf8(row.label), frame);
         label->setFont(UiFont(8.5));
         label->setObjectName(QString::fromUtf8(row.labelName));
-        PlaceTwips(label, row.inFrame2 ? 240 : 120, row.top, row.inFrame2 ? 1560 : 1680, 270);
-        const QString name = QString::fromUtf8(row.labelName);
-        const int arrayIndex = name.mid(7, 1).toInt();
-        (name.startsWith(QStringLiteral("Label1")) ? Label1[arrayIndex] : Label2[arrayIndex]) =
-            label;
-
+        PlaceTwips(label, row.inDataFileFrame ? 240 : 120, row.top,
+                   row.inDataFileFrame ? 1560 : 1680, 270);
         const int i = row.index;
-        Text1[i] = new QLineEdit(frame);
-        Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        Text1[i]->setReadOnly(true);
-        SetColours(Text1[i], pathYellow, colours::kInk);
-        PlaceTwips(Text1[i], 1800, row.top, 7215, 270);
+        pathLabels_[i] = label;
+        pathEdits_[i] = new QLineEdit(frame);
+        pathEdits_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        pathEdits_[i]->setReadOnly(true);
+        SetColours(pathEdits_[i], pathYellow, colours::kInk);
+        PlaceTwips(pathEdits_[i], 1800, row.top, 7215, 270);
 
-        Text2[i] = new QLineEdit(frame);
-        Text2[i]->setObjectName(QStringLiteral("Text2(%1)").arg(i));
-        Text2[i]->setReadOnly(true);
-        Text2[i]->setAlignment(Qt::AlignCenter);
-        Text2[i]->setFont(UiFont(8.5));
-        PlaceTwips(Text2[i], 9000, row.top, 1095, 270);
+        statusBoxes_[i] = new QLineEdit(frame);
+        statusBoxes_[i]->setObjectName(QStringLiteral("Text2(%1)").arg(i));
+        statusBoxes_[i]->setReadOnly(true);
+        statusBoxes_[i]->setAlignment(Qt::AlignCenter);
+        statusBoxes_[i]->setFont(UiFont(8.5));
+        PlaceTwips(statusBoxes_[i], 9000, row.top, 1095, 270);
 
         if (row.browse) {
-            Command3[i] = new QPushButton(QStringLiteral("浏览"), frame);
-            Command3[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-            Command3[i]->setFont(UiFont(8.5));
-            PlaceTwips(Command3[i], 10200, row.top, 735, 270);
-            connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+            browseButtons_[i] = new QPushButton(QStringLiteral("浏览"), frame);
+            browseButtons_[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
+            browseButtons_[i]->setFont(UiFont(8.5));
+            PlaceTwips(browseButtons_[i], 10200, row.top, 735, 270);
+            connect(browseButtons_[i], &QPushButton::clicked, this,
+                    [this, i] { onBrowseClicked(i); });
         }
     }
 
-    ck_NOAUTO = new QCheckBox(QStringLiteral("手动指定路径"), this);
-    ck_NOAUTO->setObjectName(QStringLiteral("ck_NOAUTO"));
-    PlaceTwips(ck_NOAUTO, 120, 1620, 1800, 285);
-    connect(ck_NOAUTO, &QCheckBox::toggled, this, [this](bool checked) { ED(checked ? 0 : 1); });
+    manualPathsCheck_ = new QCheckBox(QStringLiteral("手动指定路径"), this);
+    manualPathsCheck_->setObjectName(QStringLiteral("ck_NOAUTO"));
+    PlaceTwips(manualPathsCheck_, 120, 1620, 1800, 285);
+    connect(manualPathsCheck_, &QCheckBox::toggled, this,
+            [this](bool checked) { setPathsEditable(checked ? 0 : 1); });
 
-    Command1 = new PictureButton(QStringLiteral("读取配置文件"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    PlaceTwips(Command1, 4440, 5640, 1815, 495);
-    connect(Command1, &QAbstractButton::clicked, this, &SettoolWindow::Command1_Click);
-    Command5 = new PictureButton(QStringLiteral("保存到ZAD.INI"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    PlaceTwips(Command5, 6480, 5640, 1695, 495);
-    connect(Command5, &QAbstractButton::clicked, this, &SettoolWindow::Command5_Click);
+    readButton_ = new PictureButton(QStringLiteral("读取配置文件"), this);
+    readButton_->setObjectName(QStringLiteral("Command1"));
+    PlaceTwips(readButton_, 4440, 5640, 1815, 495);
+    connect(readButton_, &QAbstractButton::clicked, this, &SettoolWindow::readPaths);
+    saveButton_ = new PictureButton(QStringLiteral("保存到ZAD.INI"), this);
+    saveButton_->setObjectName(QStringLiteral("Command5"));
+    PlaceTwips(saveButton_, 6480, 5640, 1695, 495);
+    connect(saveButton_, &QAbstractButton::clicked, this, &SettoolWindow::onSaveClicked);
 
     CenterOnScreen(this);
     load();
@@ -139,7 +138,7 @@ SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, 
 
 void SettoolWindow::load() {
     readMode_ = kReadSettings;
-    ED(1);
+    setPathsEditable(1);
     if (!FindZadIni(programFolder_)) {
         shell_.message(
             this, {QString(), QStringLiteral("没有找到ZAD.INI 文件，请将此文件放在编辑器同一目录!"),
@@ -147,20 +146,20 @@ void SettoolWindow::load() {
     }
 }
 
-void SettoolWindow::ED(int mode) {
+void SettoolWindow::setPathsEditable(int mode) {
     if (mode != 0 && mode != 1)
         return;
-    Frame1->setEnabled(mode == 0);
-    Frame2->setEnabled(mode == 0);
+    folderFrame_->setEnabled(mode == 0);
+    dataFileFrame_->setEnabled(mode == 0);
 }
 
-void SettoolWindow::CheckTF(int i, const std::string& path) {
+void SettoolWindow::markFileFound(int i, const std::string& path) {
     if (FileExists(path)) {
-        Text2[i]->setText(QStringLiteral("文件已找到"));
-        SetColours(Text2[i], QColor(0, 255, 100), QColor(255, 0, 255));
+        statusBoxes_[i]->setText(QStringLiteral("文件已找到"));
+        SetColours(statusBoxes_[i], QColor(0, 255, 100), QColor(255, 0, 255));
     } else {
-        Text2[i]->setText(QStringLiteral("文件未找到"));
-        SetColours(Text2[i], QColor(255, 30, 30), QColor(222, 255, 0));
+        statusBoxes_[i]->setText(QStringLiteral("文件未找到"));
+        SetColours(statusBoxes_[i], QColor(255, 30, 30), QColor(222, 255, 0));
     }
 }
 
@@ -179,21 +178,21 @@ std::string SettoolWindow::readIni(const char* key) {
     return result.value;
 }
 
-std::string SettoolWindow::text1(int i) const {
-    return TrimSpaces(ToCp936(Text1[i]->text()));
+std::string SettoolWindow::pathText(int i) const {
+    return TrimSpaces(ToCp936(pathEdits_[i]->text()));
 }
 
-void SettoolWindow::setText1(int i, const std::string& cp936) {
-    Text1[i]->setText(FromCp936(cp936));
-    Text1[i]->setCursorPosition(0);  // a long path shows from its drive on
+void SettoolWindow::setPathText(int i, const std::string& cp936) {
+    pathEdits_[i]->setText(FromCp936(cp936));
+    pathEdits_[i]->setCursorPosition(0);  // a long path shows from its drive on
 }
 
-void SettoolWindow::Command1_Click() {
+void SettoolWindow::readPaths() {
     if (readMode_ == kReadSettings) {
         bool read = true;
         if (LeadingNumber(readIni("AUTOREADPATH")) == 1) {
-            ck_NOAUTO->setChecked(false);
-            ED(1);
+            manualPathsCheck_->setChecked(false);
+            setPathsEditable(1);
             jpGame_ = jpExtended_ =
                 TrimSpaces(ReadRegistryString(RegistryRoot::CurrentUser, kJpKey, "InstallInfo"));
             tcGame_ = tcExtended_ =
@@ -202,8 +201,8 @@ void SettoolWindow::Command1_Click() {
             jpData_ = documents + kJpDataFile;
             tcData_ = documents + kTcDataFile;
         } else if (LeadingNumber(readIni("AUTOREADPATH")) == 0) {
-            ck_NOAUTO->setChecked(true);
-            ED(0);
+            manualPathsCheck_->setChecked(true);
+            setPathsEditable(0);
             jpGame_ = TrimSpaces(readIni("GAMEPATH"));
             jpData_ = TrimSpaces(readIni("WJDAT"));
             jpExtended_ = TrimSpaces(readIni("EDITKAOPATH"));
@@ -214,35 +213,35 @@ void SettoolWindow::Command1_Click() {
             read = false;
         }
         if (read) {
-            setText1(2, jpGame_);
-            setText1(3, jpExtended_);
-            setText1(5, tcGame_);
-            setText1(6, tcExtended_);
-            setText1(0, jpData_);
-            setText1(1, tcData_);
+            setPathText(2, jpGame_);
+            setPathText(3, jpExtended_);
+            setPathText(5, tcGame_);
+            setPathText(6, tcExtended_);
+            setPathText(0, jpData_);
+            setPathText(1, tcData_);
         }
     }
-    setText1(0, jpData_);
-    setText1(4, text1(2) + kItemLibrary);
-    setText1(7, text1(5) + kItemLibrary);
+    setPathText(0, jpData_);
+    setPathText(4, pathText(2) + kItemLibrary);
+    setPathText(7, pathText(5) + kItemLibrary);
     for (int i : {0, 1, 4, 7})
-        CheckTF(i, text1(i));
+        markFileFound(i, pathText(i));
     for (int i : {2, 3, 5, 6})
-        CheckTF(i, text1(i) + kLargePortraits);
+        markFileFound(i, pathText(i) + kLargePortraits);
     readMode_ = kReadSettings;
 }
 
-void SettoolWindow::Command3_Click(int row) {
+void SettoolWindow::onBrowseClicked(int row) {
     readMode_ = static_cast<std::int16_t>(row);
     if (row == 0 || row == 1) {
         const QString file = shell_.openFile(this, QStringLiteral("打开"),
                                              QStringLiteral("EDATA000.13Q(13PK) (EDATA000.13Q)"));
         if (file.isEmpty())
             return;
-        setText1(row, TrimSpaces(ToCp936(file)));
+        setPathText(row, TrimSpaces(ToCp936(file)));
         if (row == 0)
-            jpData_ = text1(0);
-        CheckTF(row, text1(row));
+            jpData_ = pathText(0);
+        markFileFound(row, pathText(row));
         return;
     }
     const QString folder = shell_.chooseFolder(this, QStringLiteral("请选择一个目录."));
@@ -251,25 +250,26 @@ void SettoolWindow::Command3_Click(int row) {
     std::string path = TrimSpaces(ToCp936(folder));
     if (path.empty() || path.back() != '\\')
         path += '\\';
-    setText1(row, path);
-    Command1_Click();
+    setPathText(row, path);
+    readPaths();
 }
 
-void SettoolWindow::Command5_Click() {
+void SettoolWindow::onSaveClicked() {
     ZadIniValues values;
-    values.autoReadPath = !ck_NOAUTO->isChecked();
-    values.wjdat = text1(0);
-    values.wjdatTc = text1(1);
-    values.gamePath = text1(2);
-    values.gamePathTc = text1(5);
-    values.editKaoPath = text1(3);
-    values.editKaoPathTc = text1(6);
+    values.autoReadPath = !manualPathsCheck_->isChecked();
+    values.wjdat = pathText(0);
+    values.wjdatTc = pathText(1);
+    values.gamePath = pathText(2);
+    values.gamePathTc = pathText(5);
+    values.editKaoPath = pathText(3);
+    values.editKaoPathTc = pathText(6);
     const Outcome<> saved = SaveZadIni(programFolder_, values);
     if (saved) {
         shell_.notice(this, ProgramTitle(), QStringLiteral("保存完成!"));
     } else {
-        shell_.error(this, ProgramTitle(),
-                     QStringLiteral("ZAD.INI 没有保存！\n%1").arg(FromUtf8(saved.problem().Text())));
+        shell_.error(
+            this, ProgramTitle(),
+            QStringLiteral("ZAD.INI 没有保存！\n%1").arg(FromUtf8(saved.problem().Text())));
     }
 }
 

@@ -24,42 +24,46 @@ class SettoolWindow : public QWidget {
   public:
     SettoolWindow(Shell& shell, std::filesystem::path programFolder, QWidget* parent = nullptr);
 
-    // 0 enables both frames, 1 disables them; other values do nothing.
-    void ED(int mode);
-    // Marks status box Text2(i) for whether the file at `path` (a program path string) exists.
-    void CheckTF(int i, const std::string& path);
+    // Lets the path rows be edited by hand (ED): 0 enables both frames, 1 disables them; other
+    // values do nothing.
+    void setPathsEditable(int mode);
+    // Marks status box Text2(i) for whether the file at `path` (a program path string) exists
+    // (CheckTF).
+    void markFileFound(int i, const std::string& path);
 
-    void Command1_Click();         // "读取配置文件"
-    void Command3_Click(int row);  // "浏览"
-    void Command5_Click();         // "保存到ZAD.INI"
+    // Reads the paths from the registry and My Documents or from ZAD.INI, as ZAD.INI says, and
+    // marks every row (Command1_Click, "读取配置文件").
+    void readPaths();
 
     std::int16_t readMode() const { return readMode_; }
-
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    std::array<QLabel*, 8> Label1{};  // 0, 1, 2, 7
-    std::array<QLabel*, 4> Label2{};
-    QLabel* Label3 = nullptr;
-    std::array<QLineEdit*, 8> Text1{};
-    std::array<QLineEdit*, 8> Text2{};
-    std::array<QPushButton*, 8> Command3{};  // 0, 1, 2, 3, 5, 6
-    QCheckBox* ck_NOAUTO = nullptr;
-    PictureButton* Command1 = nullptr;
-    PictureButton* Command5 = nullptr;
 
     static constexpr std::int16_t kReadSettings = 99;
 
   private:
+    void onBrowseClicked(int row);  // Command3(row) "浏览"
+    void onSaveClicked();           // Command5 "保存到ZAD.INI"
+
     void load();
     std::string readIni(const char* key);
     std::string iniFileName() const;
-    std::string text1(int i) const;  // trimmed code-page-936 text of Text1(i)
-    void setText1(int i, const std::string& cp936);
+    std::string pathText(int i) const;  // trimmed code-page-936 text of Text1(i)
+    void setPathText(int i, const std::string& cp936);
 
     Shell& shell_;
     std::filesystem::path programFolder_;
     std::int16_t readMode_ = kReadSettings;
     std::string jpData_, tcData_, jpGame_, jpExtended_, tcGame_, tcExtended_;
+
+    QGroupBox* folderFrame_ = nullptr;             // Frame1
+    QGroupBox* dataFileFrame_ = nullptr;           // Frame2
+    std::array<QLabel*, 8> pathLabels_{};          // Label1(k), Label2(k), by row
+    QLabel* folderHeading_ = nullptr;              // Label3
+    std::array<QLineEdit*, 8> pathEdits_{};        // Text1(row)
+    std::array<QLineEdit*, 8> statusBoxes_{};      // Text2(row)
+    std::array<QPushButton*, 8> browseButtons_{};  // Command3(row): rows 0, 1, 2, 3, 5, 6
+    QCheckBox* manualPathsCheck_ = nullptr;        // ck_NOAUTO
+    PictureButton* readButton_ = nullptr;          // Command1
+    PictureButton* saveButton_ = nullptr;          // Command5
 };
 
 }  // namespace kestrix::ui

@@ -33,52 +33,55 @@ LauncherWindow::LauncherWindow(AppContext& ctx, StartupHooks hooks, QWidget* par
                                  QStringLiteral("编辑工具选择")};
     const int headingTops[2] = {180, 1680};
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(headings[i], this);
-        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        Label1[i]->setFont(heading);
-        PlaceTwips(Label1[i], 360, headingTops[i], 4560, 300);
+        headingLabels_[i] = new QLabel(headings[i], this);
+        headingLabels_[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        headingLabels_[i]->setFont(heading);
+        PlaceTwips(headingLabels_[i], 360, headingTops[i], 4560, 300);
     }
 
     const QString options[2] = {QStringLiteral("日本语"), QStringLiteral("中文")};
     for (int i = 0; i < 2; ++i) {
-        OP[i] = new QRadioButton(options[i], this);
-        OP[i]->setObjectName(QStringLiteral("OP(%1)").arg(i));
-        OP[i]->setMouseTracking(true);
-        OP[i]->installEventFilter(this);
-        PlaceTwips(OP[i], i == 0 ? 720 : 2940, 540, 1800, 330);
-        connect(OP[i], &QRadioButton::clicked, this, [this, i] { OP_Click(i); });
+        editionOptions_[i] = new QRadioButton(options[i], this);
+        editionOptions_[i]->setObjectName(QStringLiteral("OP(%1)").arg(i));
+        editionOptions_[i]->setMouseTracking(true);
+        editionOptions_[i]->installEventFilter(this);
+        PlaceTwips(editionOptions_[i], i == 0 ? 720 : 2940, 540, 1800, 330);
+        connect(editionOptions_[i], &QRadioButton::clicked, this,
+                [this, i] { onEditionClicked(i); });
     }
-    OP[0]->setChecked(true);
+    editionOptions_[0]->setChecked(true);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, 360, 930, 4560, 600);
-    LB = new QLabel(Frame1);
-    LB->setObjectName(QStringLiteral("LB"));
-    LB->setAlignment(Qt::AlignCenter);
-    QPalette hint = LB->palette();
+    hintFrame_ = new QGroupBox(this);
+    hintFrame_->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(hintFrame_, 360, 930, 4560, 600);
+    hintLabel_ = new QLabel(hintFrame_);
+    hintLabel_->setObjectName(QStringLiteral("LB"));
+    hintLabel_->setAlignment(Qt::AlignCenter);
+    QPalette hint = hintLabel_->palette();
     hint.setColor(QPalette::WindowText, colours::kLacquer);
-    LB->setPalette(hint);
-    PlaceTwips(LB, 60, 90, 4440, 420);
+    hintLabel_->setPalette(hint);
+    PlaceTwips(hintLabel_, 60, 90, 4440, 420);
 
-    Command1 = new PictureButton(QStringLiteral("新武将编辑"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    PlaceTwips(Command1, 600, 2100, 1920, 600);
-    connect(Command1, &QAbstractButton::clicked, this, &LauncherWindow::Command1_Click);
-    Command2 = new PictureButton(QStringLiteral("新物品编辑"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    PlaceTwips(Command2, 2760, 2100, 1920, 600);
-    connect(Command2, &QAbstractButton::clicked, this, &LauncherWindow::Command2_Click);
+    officerEditorButton_ = new PictureButton(QStringLiteral("新武将编辑"), this);
+    officerEditorButton_->setObjectName(QStringLiteral("Command1"));
+    PlaceTwips(officerEditorButton_, 600, 2100, 1920, 600);
+    connect(officerEditorButton_, &QAbstractButton::clicked, this,
+            &LauncherWindow::onOfficerEditorClicked);
+    itemEditorButton_ = new PictureButton(QStringLiteral("新物品编辑"), this);
+    itemEditorButton_->setObjectName(QStringLiteral("Command2"));
+    PlaceTwips(itemEditorButton_, 2760, 2100, 1920, 600);
+    connect(itemEditorButton_, &QAbstractButton::clicked, this,
+            &LauncherWindow::onItemEditorClicked);
 
     // A window this build does not have cannot be opened.
     const QString absent = QStringLiteral("此编辑器尚未包含在本版本中");
     if (!hooks_.openOfficerEditor) {
-        Command1->setEnabled(false);
-        Command1->setToolTip(absent);
+        officerEditorButton_->setEnabled(false);
+        officerEditorButton_->setToolTip(absent);
     }
     if (!hooks_.createItemEditor) {
-        Command2->setEnabled(false);
-        Command2->setToolTip(absent);
+        itemEditorButton_->setEnabled(false);
+        itemEditorButton_->setToolTip(absent);
     }
 
     CenterOnScreen(this);
@@ -98,7 +101,7 @@ bool LauncherWindow::load() {
     return true;
 }
 
-void LauncherWindow::LoadPath() {
+void LauncherWindow::resolvePaths() {
     if (ctx_.pathsLoaded)
         return;
     LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(ctx_.programFolder));
@@ -109,14 +112,14 @@ void LauncherWindow::LoadPath() {
     ctx_.pathsLoaded = true;
 }
 
-void LauncherWindow::OP_Click(int index) {
+void LauncherWindow::onEditionClicked(int index) {
     ctx_.edition = static_cast<Edition>(index);
 }
 
-void LauncherWindow::Command1_Click() {
+void LauncherWindow::onOfficerEditorClicked() {
     if (ctx_.edition != kEditionJP && ctx_.edition != kEditionTC)
         return;
-    LoadPath();
+    resolvePaths();
     auto* splash = new SplashWindow(ctx_, hooks_);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
@@ -124,10 +127,10 @@ void LauncherWindow::Command1_Click() {
     hide();
 }
 
-void LauncherWindow::Command2_Click() {
+void LauncherWindow::onItemEditorClicked() {
     if (ctx_.edition != kEditionJP && ctx_.edition != kEditionTC)
         return;
-    LoadPath();
+    resolvePaths();
     if (QWidget* editor = hooks_.createItemEditor(ctx_))
         editor->show();
     chosen_ = true;
@@ -137,8 +140,8 @@ void LauncherWindow::Command2_Click() {
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (int i = 0; i < 2; ++i) {
-            if (watched == OP[i])
-                LB->setText(kHints[i]);
+            if (watched == editionOptions_[i])
+                hintLabel_->setText(kHints[i]);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -27,30 +27,30 @@ class LauncherWindow : public QWidget {
     bool loaded() const { return loaded_; }
 
     // Resolves ctx.paths for ctx.edition, once for the run; shows each warning of the reading of
-    // Zad.ini.
-    void LoadPath();
-
-    std::array<QLabel*, 2> Label1{};
-    std::array<QRadioButton*, 2> OP{};
-    QGroupBox* Frame1 = nullptr;
-    QLabel* LB = nullptr;
-    PictureButton* Command1 = nullptr;
-    PictureButton* Command2 = nullptr;
+    // Zad.ini (LoadPath).
+    void resolvePaths();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void OP_Click(int index);
-    void Command1_Click();
-    void Command2_Click();
+    void onEditionClicked(int index);  // OP(index)
+    void onOfficerEditorClicked();     // Command1 "新武将编辑"
+    void onItemEditorClicked();        // Command2 "新物品编辑"
     bool load();
 
     AppContext& ctx_;
     StartupHooks hooks_;
     bool loaded_ = false;
     bool chosen_ = false;  // hidden after a choice: never shown again
+
+    std::array<QLabel*, 2> headingLabels_{};         // Label1(0), Label1(1)
+    std::array<QRadioButton*, 2> editionOptions_{};  // OP(0) Japanese, OP(1) Chinese
+    QGroupBox* hintFrame_ = nullptr;                 // Frame1
+    QLabel* hintLabel_ = nullptr;                    // LB
+    PictureButton* officerEditorButton_ = nullptr;   // Command1
+    PictureButton* itemEditorButton_ = nullptr;      // Command2
 };
 
 }  // namespace kestrix::ui

@@ -18,21 +18,21 @@ SplashWindow::SplashWindow(AppContext& ctx, StartupHooks hooks, QWidget* parent)
     SetBackground(this, SplashPicture(size()));
     setCursor(Qt::PointingHandCursor);
 
-    Label1 = new QLabel(QStringLiteral("Kestrix 制作组 献给每一位新武将的作者"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QPalette pal = Label1->palette();
+    creditLabel_ = new QLabel(QStringLiteral("Kestrix 制作组 献给每一位新武将的作者"), this);
+    creditLabel_->setObjectName(QStringLiteral("Label1"));
+    QPalette pal = creditLabel_->palette();
     pal.setColor(QPalette::WindowText, colours::kCream);
-    Label1->setPalette(pal);
-    Label1->setFont(UiFont(8.5));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Label1, 2400, 3150, 4560, 270);
+    creditLabel_->setPalette(pal);
+    creditLabel_->setFont(UiFont(8.5));
+    creditLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(creditLabel_, 2400, 3150, 4560, 270);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::finish);
-    Timer1->start();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(3000);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &SplashWindow::finish);
+    timer_->start();
 
     CenterOnScreen(this);
 }
@@ -48,7 +48,7 @@ void SplashWindow::finish() {
     if (finished_)
         return;
     finished_ = true;
-    Timer1->stop();
+    timer_->stop();
     if (hooks_.openOfficerEditor)
         hooks_.openOfficerEditor(ctx_);
     close();

@@ -19,9 +19,6 @@ class SplashWindow : public QWidget {
   public:
     SplashWindow(AppContext& ctx, StartupHooks hooks, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -31,6 +28,8 @@ class SplashWindow : public QWidget {
     AppContext& ctx_;
     StartupHooks hooks_;
     bool finished_ = false;
+    QLabel* creditLabel_ = nullptr;  // Label1
+    QTimer* timer_ = nullptr;        // Timer1: 3000 ms, once
 };
 
 }  // namespace kestrix::ui

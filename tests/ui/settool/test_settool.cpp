@@ -2,6 +2,7 @@
 // browse rows with scripted dialogs, and the bytes of the ZAD.INI it saves.
 
 #include <sys/stat.h>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -62,6 +63,30 @@ struct Prefix {
     }
 };
 
+// The window's controls, found by the names they carry.
+struct Controls {
+    explicit Controls(const SettoolWindow& w)
+        : Frame1(w.findChild<QGroupBox*>("Frame1")),
+          Frame2(w.findChild<QGroupBox*>("Frame2")),
+          ck_NOAUTO(w.findChild<QCheckBox*>("ck_NOAUTO")),
+          Command1(w.findChild<QAbstractButton*>("Command1")),
+          Command5(w.findChild<QAbstractButton*>("Command5")) {
+        for (int i = 0; i < 8; ++i) {
+            Text1[i] = w.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
+            Text2[i] = w.findChild<QLineEdit*>(QStringLiteral("Text2(%1)").arg(i));
+            Command3[i] = w.findChild<QPushButton*>(QStringLiteral("Command3(%1)").arg(i));
+        }
+    }
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QCheckBox* ck_NOAUTO;
+    QAbstractButton* Command1;
+    QAbstractButton* Command5;
+    std::array<QLineEdit*, 8> Text1{};
+    std::array<QLineEdit*, 8> Text2{};
+    std::array<QPushButton*, 8> Command3{};
+};
+
 QString Text(const SettoolWindow& w, const char* name) {
     return w.findChild<QLineEdit*>(name)->text();
 }
@@ -79,6 +104,7 @@ class SettoolTest : public QObject {
         Prefix p;
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
+        const Controls ui(w);
         QCOMPARE(shell.shown.size(), std::size_t{1});
         QCOMPARE(shell.shown[0],
                  (Message{QString(),
@@ -108,8 +134,9 @@ class SettoolTest : public QObject {
         p.zadIni("1", name.toStdString());
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
+        const Controls ui(w);
         QVERIFY(shell.shown.empty());
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
         QVERIFY(shell.shown.empty());  // read without a warning
         QCOMPARE(Text(w, "Text1(2)"), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
     }
@@ -119,12 +146,13 @@ class SettoolTest : public QObject {
         p.zadIni("1");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        w.ck_NOAUTO->setChecked(true);  // the read puts registry mode back
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const Controls ui(w);
+        ui.ck_NOAUTO->setChecked(true);  // the read puts registry mode back
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
         QVERIFY(shell.shown.empty());
-        QVERIFY(!w.ck_NOAUTO->isChecked());
-        QVERIFY(!w.Frame1->isEnabled());
-        QVERIFY(!w.Frame2->isEnabled());
+        QVERIFY(!ui.ck_NOAUTO->isChecked());
+        QVERIFY(!ui.Frame1->isEnabled());
+        QVERIFY(!ui.Frame2->isEnabled());
         const QString jp = QStringLiteral("C:\\KOEI\\Nobunaga13\\");
         const QString tc = QStringLiteral("C:\\KOEI\\Nobunaga13 Tc\\");
         const QString docs = QStringLiteral("C:\\users\\player\\Documents");
@@ -139,8 +167,8 @@ class SettoolTest : public QObject {
         // JP: data file, game, extended folder and item library exist; TC: only the item library.
         const bool found[8] = {true, false, true, true, true, false, false, true};
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(w.Text1[i]->text(), expected[i]);
-            QCOMPARE(w.Text2[i]->text(), found[i] ? kFound : kMissing);
+            QCOMPARE(ui.Text1[i]->text(), expected[i]);
+            QCOMPARE(ui.Text2[i]->text(), found[i] ? kFound : kMissing);
         }
         QCOMPARE(w.readMode(), SettoolWindow::kReadSettings);
     }
@@ -150,38 +178,40 @@ class SettoolTest : public QObject {
         p.zadIni("0");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
         QVERIFY(shell.shown.empty());
-        QVERIFY(w.ck_NOAUTO->isChecked());
-        QVERIFY(w.Frame1->isEnabled());
-        QVERIFY(w.Frame2->isEnabled());
+        QVERIFY(ui.ck_NOAUTO->isChecked());
+        QVERIFY(ui.Frame1->isEnabled());
+        QVERIFY(ui.Frame2->isEnabled());
         const QString game = QString::fromStdString(ProgramPathString(p.root / "g")) + "\\";
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
-        QCOMPARE(w.Text1[1]->text(), QStringLiteral("G:\\tc.13q"));
-        QCOMPARE(w.Text1[2]->text(), game);
-        QCOMPARE(w.Text1[3]->text(), QStringLiteral("E:\\"));
-        QCOMPARE(w.Text1[4]->text(), game + "grp\\kahou.n13");
-        QCOMPARE(w.Text1[5]->text(), QStringLiteral("F:\\"));
-        QCOMPARE(w.Text1[6]->text(), QStringLiteral("H:\\"));
-        QCOMPARE(w.Text1[7]->text(), QStringLiteral("F:\\grp\\kahou.n13"));
+        QCOMPARE(ui.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
+        QCOMPARE(ui.Text1[1]->text(), QStringLiteral("G:\\tc.13q"));
+        QCOMPARE(ui.Text1[2]->text(), game);
+        QCOMPARE(ui.Text1[3]->text(), QStringLiteral("E:\\"));
+        QCOMPARE(ui.Text1[4]->text(), game + "grp\\kahou.n13");
+        QCOMPARE(ui.Text1[5]->text(), QStringLiteral("F:\\"));
+        QCOMPARE(ui.Text1[6]->text(), QStringLiteral("H:\\"));
+        QCOMPARE(ui.Text1[7]->text(), QStringLiteral("F:\\grp\\kahou.n13"));
     }
 
     void marksShowTheirColours() {
         Prefix p;
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        w.CheckTF(3, ProgramPathString(p.prefix / "user.reg"));
-        QCOMPARE(w.Text2[3]->text(), kFound);
-        QCOMPARE(Back(w.Text2[3]), QColor(0, 255, 100));
-        QCOMPARE(w.Text2[3]->palette().color(QPalette::Text), QColor(255, 0, 255));
-        w.CheckTF(3, ProgramPathString(p.prefix / "nothing"));
-        QCOMPARE(w.Text2[3]->text(), kMissing);
-        QCOMPARE(Back(w.Text2[3]), QColor(255, 30, 30));
-        QCOMPARE(w.Text2[3]->palette().color(QPalette::Text), QColor(222, 255, 0));
-        w.CheckTF(3, "");
-        QCOMPARE(w.Text2[3]->text(), kMissing);
-        QCOMPARE(Back(w.Text1[3]), QColor(255, 255, 192));
-        QVERIFY(w.Text1[3]->isReadOnly());
+        const Controls ui(w);
+        w.markFileFound(3, ProgramPathString(p.prefix / "user.reg"));
+        QCOMPARE(ui.Text2[3]->text(), kFound);
+        QCOMPARE(Back(ui.Text2[3]), QColor(0, 255, 100));
+        QCOMPARE(ui.Text2[3]->palette().color(QPalette::Text), QColor(255, 0, 255));
+        w.markFileFound(3, ProgramPathString(p.prefix / "nothing"));
+        QCOMPARE(ui.Text2[3]->text(), kMissing);
+        QCOMPARE(Back(ui.Text2[3]), QColor(255, 30, 30));
+        QCOMPARE(ui.Text2[3]->palette().color(QPalette::Text), QColor(222, 255, 0));
+        w.markFileFound(3, "");
+        QCOMPARE(ui.Text2[3]->text(), kMissing);
+        QCOMPARE(Back(ui.Text1[3]), QColor(255, 255, 192));
+        QVERIFY(ui.Text1[3]->isReadOnly());
     }
 
     void otherModeValuesOnlyRefreshTheMarks() {
@@ -189,31 +219,33 @@ class SettoolTest : public QObject {
         p.zadIni("0");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
         p.zadIni("2");
         test::WriteBytes(p.root / "g/grp/kao_l.n13", "kao");
-        QCOMPARE(w.Text2[2]->text(), kMissing);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QVERIFY(w.ck_NOAUTO->isChecked());
-        QVERIFY(w.Frame1->isEnabled());
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
-        QCOMPARE(w.Text2[2]->text(), kFound);
+        QCOMPARE(ui.Text2[2]->text(), kMissing);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QVERIFY(ui.ck_NOAUTO->isChecked());
+        QVERIFY(ui.Frame1->isEnabled());
+        QCOMPARE(ui.Text1[0]->text(), QStringLiteral("D:\\jp.13q"));
+        QCOMPARE(ui.Text2[2]->text(), kFound);
     }
 
     void missingFileOnReadWarnsForEveryKeyAndTakesFileMode() {
         Prefix p;
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
+        const Controls ui(w);
         shell.shown.clear();
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
         QCOMPARE(shell.shown.size(), std::size_t{8});  // AUTOREADPATH twice, six keys
         for (const Message& m : shell.shown) {
             QCOMPARE(m.icon, MsgIcon::Warning);
             QVERIFY(m.text.startsWith(QStringLiteral("无法加载配置文件！")));
             QVERIFY(m.text.contains(QStringLiteral("Zad.ini")));
         }
-        QVERIFY(w.ck_NOAUTO->isChecked());
-        QCOMPARE(w.Text1[4]->text(), QStringLiteral("grp\\kahou.n13"));
+        QVERIFY(ui.ck_NOAUTO->isChecked());
+        QCOMPARE(ui.Text1[4]->text(), QStringLiteral("grp\\kahou.n13"));
     }
 
     void browseForFolders() {
@@ -221,23 +253,24 @@ class SettoolTest : public QObject {
         p.zadIni("1");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        w.ck_NOAUTO->setChecked(true);
-        QVERIFY(w.Frame1->isEnabled());
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        ui.ck_NOAUTO->setChecked(true);
+        QVERIFY(ui.Frame1->isEnabled());
         const fs::path game = p.prefix / "drive_c/KOEI/Nobunaga13";
         shell.folderAnswers = {QString::fromStdString(game.string())};
-        QTest::mouseClick(w.Command3[5], Qt::LeftButton);
+        QTest::mouseClick(ui.Command3[5], Qt::LeftButton);
         QCOMPARE(shell.dialogTitles, QStringList{QStringLiteral("请选择一个目录.")});
         const QString shown = QString::fromStdString(game.string()) + "\\";
-        QCOMPARE(w.Text1[5]->text(), shown);
-        QCOMPARE(w.Text1[7]->text(), shown + "grp\\kahou.n13");  // the item row follows
-        QCOMPARE(w.Text2[5]->text(), kFound);  // grp\kao_l.n13 under the chosen folder
-        QCOMPARE(w.Text1[2]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
+        QCOMPARE(ui.Text1[5]->text(), shown);
+        QCOMPARE(ui.Text1[7]->text(), shown + "grp\\kahou.n13");  // the item row follows
+        QCOMPARE(ui.Text2[5]->text(), kFound);  // grp\kao_l.n13 under the chosen folder
+        QCOMPARE(ui.Text1[2]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
         QCOMPARE(w.readMode(), SettoolWindow::kReadSettings);
 
         // Cancelled: nothing changes, and the row is remembered as the last browse.
-        QTest::mouseClick(w.Command3[6], Qt::LeftButton);
-        QCOMPARE(w.Text1[6]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13 Tc\\"));
+        QTest::mouseClick(ui.Command3[6], Qt::LeftButton);
+        QCOMPARE(ui.Text1[6]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13 Tc\\"));
         QCOMPARE(w.readMode(), 6);
     }
 
@@ -246,28 +279,29 @@ class SettoolTest : public QObject {
         p.zadIni("1");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        w.ck_NOAUTO->setChecked(true);
-        const QString jpData = w.Text1[0]->text();
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        ui.ck_NOAUTO->setChecked(true);
+        const QString jpData = ui.Text1[0]->text();
         const fs::path tcFile = p.prefix / "tc.13Q";
         test::WriteBytes(tcFile, "tc");
         shell.fileAnswers = {QString::fromStdString(tcFile.string())};
-        QTest::mouseClick(w.Command3[1], Qt::LeftButton);
+        QTest::mouseClick(ui.Command3[1], Qt::LeftButton);
         QVERIFY(shell.dialogFilters.at(0).contains(QStringLiteral("(EDATA000.13Q)")));
-        QCOMPARE(w.Text1[1]->text(), QString::fromStdString(tcFile.string()));
-        QCOMPARE(w.Text2[1]->text(), kFound);
+        QCOMPARE(ui.Text1[1]->text(), QString::fromStdString(tcFile.string()));
+        QCOMPARE(ui.Text2[1]->text(), kFound);
         QCOMPARE(w.readMode(), 1);
         // A later folder choice keeps the JP data path and the chosen TC file.
         shell.folderAnswers = {QString::fromStdString(p.root.path().string())};
-        QTest::mouseClick(w.Command3[2], Qt::LeftButton);
-        QCOMPARE(w.Text1[0]->text(), jpData);
-        QCOMPARE(w.Text1[1]->text(), QString::fromStdString(tcFile.string()));
+        QTest::mouseClick(ui.Command3[2], Qt::LeftButton);
+        QCOMPARE(ui.Text1[0]->text(), jpData);
+        QCOMPARE(ui.Text1[1]->text(), QString::fromStdString(tcFile.string()));
 
         // A JP file is remembered: the next refresh keeps it in row 0.
         shell.fileAnswers = {QString::fromStdString(tcFile.string())};
-        QTest::mouseClick(w.Command3[0], Qt::LeftButton);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QCOMPARE(w.Text1[0]->text(), QString::fromStdString(tcFile.string()));
+        QTest::mouseClick(ui.Command3[0], Qt::LeftButton);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QCOMPARE(ui.Text1[0]->text(), QString::fromStdString(tcFile.string()));
     }
 
     void saveWritesTheNineteenLines() {
@@ -275,8 +309,9 @@ class SettoolTest : public QObject {
         p.zadIni("1");
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QTest::mouseClick(ui.Command5, Qt::LeftButton);
         QCOMPARE(shell.shown.size(), std::size_t{1});
         QCOMPARE(shell.shown[0], (Message{ProgramTitle(), QStringLiteral("保存完成!"),
                                           MsgIcon::None, MsgButtons::Ok}));
@@ -304,7 +339,8 @@ class SettoolTest : public QObject {
         Prefix p;
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command5, Qt::LeftButton);
         QCOMPARE(ReadAll(p.program / "ZAD.INI"), ZadIniText(ZadIniValues{}));
         // Kestrix now finds it under the name it opens.
         const LoadPathResult r = LoadPath(kEditionJP, ProgramPathString(p.program));
@@ -319,7 +355,8 @@ class SettoolTest : public QObject {
         ::chmod((p.program / "Zad.ini").c_str(), 0444);
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        const Controls ui(w);
+        QTest::mouseClick(ui.Command5, Qt::LeftButton);
         QCOMPARE(shell.shown.size(), std::size_t{1});
         QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
         QVERIFY(shell.shown[0].text.contains(QStringLiteral("没有保存")));
@@ -331,12 +368,13 @@ class SettoolTest : public QObject {
         Prefix p;
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
-        w.ck_NOAUTO->click();
-        QVERIFY(w.Frame1->isEnabled() && w.Frame2->isEnabled());
-        w.ED(2);  // not a mode: nothing changes
-        QVERIFY(w.Frame1->isEnabled());
-        w.ck_NOAUTO->click();
-        QVERIFY(!w.Frame1->isEnabled() && !w.Frame2->isEnabled());
+        const Controls ui(w);
+        ui.ck_NOAUTO->click();
+        QVERIFY(ui.Frame1->isEnabled() && ui.Frame2->isEnabled());
+        w.setPathsEditable(2);  // not a mode: nothing changes
+        QVERIFY(ui.Frame1->isEnabled());
+        ui.ck_NOAUTO->click();
+        QVERIFY(!ui.Frame1->isEnabled() && !ui.Frame2->isEnabled());
     }
 };
 

@@ -1,6 +1,7 @@
 // The launcher Form10, the splash Form5 and the library check, driven headless through a
 // ScriptedShell.
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -129,7 +130,8 @@ class StartupTest : public QObject {
         w.show();
         for (int i : clicks) {
             // On the option's circle: a radio button answers clicks on its circle and caption.
-            QTest::mouseClick(w.OP[i], Qt::LeftButton, {}, QPoint(6, w.OP[i]->height() / 2));
+            auto* option = w.findChild<QRadioButton*>(QStringLiteral("OP(%1)").arg(i));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
         }
         QTest::mouseClick(w.findChild<QAbstractButton*>(button), Qt::LeftButton);
 
@@ -161,12 +163,15 @@ class StartupTest : public QObject {
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &e);
         };
-        move(w.OP[1]);
-        QCOMPARE(w.LB->text(), QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
+        move(w.findChild<QRadioButton*>("OP(1)"));
+        QCOMPARE(w.findChild<QLabel*>("LB")->text(),
+                 QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
         move(&w);  // away from the options
-        QCOMPARE(w.LB->text(), QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
-        move(w.OP[0]);
-        QCOMPARE(w.LB->text(), QStringLiteral("日文版游戏中，新武将编辑输入！"));
+        QCOMPARE(w.findChild<QLabel*>("LB")->text(),
+                 QStringLiteral("繁体中文版游戏中，新武将编辑输入！"));
+        move(w.findChild<QRadioButton*>("OP(0)"));
+        QCOMPARE(w.findChild<QLabel*>("LB")->text(),
+                 QStringLiteral("日文版游戏中，新武将编辑输入！"));
         QCOMPARE(ctx.edition, kEditionJP);  // hovering chooses nothing
     }
 
@@ -181,7 +186,7 @@ class StartupTest : public QObject {
                                    return editor;
                                },
                                {}});
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
         QCOMPARE(shell.shown.size(), std::size_t{5});
         for (const Message& m : shell.shown) {
             QCOMPARE(m.icon, MsgIcon::Warning);
@@ -238,9 +243,9 @@ class StartupTest : public QObject {
         AppContext ctx(shell, folder.path());
         LauncherWindow w(ctx, {});
         w.show();
-        QVERIFY(!w.Command1->isEnabled());
-        QVERIFY(!w.Command2->isEnabled());
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QVERIFY(!w.findChild<QAbstractButton*>("Command1")->isEnabled());
+        QVERIFY(!w.findChild<QAbstractButton*>("Command2")->isEnabled());
+        QTest::mouseClick(w.findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
         QVERIFY(w.isVisible());
         QVERIFY(!ctx.pathsLoaded);
     }
@@ -254,10 +259,10 @@ class StartupTest : public QObject {
         splash->show();
         QCOMPARE(splash->objectName(), QStringLiteral("Form5"));
         QCOMPARE(splash->size(), QSize(480, 238));
-        QCOMPARE(splash->Timer1->interval(), 3000);
-        QVERIFY(splash->Timer1->isSingleShot());
-        QVERIFY(splash->Timer1->isActive());
-        QVERIFY(!splash->Label1->text().isEmpty());
+        QCOMPARE(splash->findChild<QTimer*>("Timer1")->interval(), 3000);
+        QVERIFY(splash->findChild<QTimer*>("Timer1")->isSingleShot());
+        QVERIFY(splash->findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(!splash->findChild<QLabel*>("Label1")->text().isEmpty());
         QCOMPARE(opened, 0);
         QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 10000);
         QTRY_VERIFY(splash.isNull());
@@ -270,7 +275,7 @@ class StartupTest : public QObject {
         QPointer<SplashWindow> splash = new SplashWindow(ctx, {{}, [&](AppContext&) { ++opened; }});
         splash->setAttribute(Qt::WA_DeleteOnClose);
         splash->show();
-        QTimer* timer = splash->Timer1;
+        QTimer* timer = splash->findChild<QTimer*>("Timer1");
         QTest::mouseClick(splash, Qt::LeftButton);
         QCOMPARE(opened, 1);
         QVERIFY(!timer->isActive());
