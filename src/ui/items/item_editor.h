@@ -47,7 +47,6 @@ class ItemEditorWindow : public QWidget {
     // 1 .. itemCount; any other row picks nothing.
     void pickRow(int row);
 
-    ItemDocument& document() { return *document_; }
     // The item table as the window holds it, and whether it holds changes not yet saved.
     const ItemDataFile& items() const;
     bool hasUnsavedChanges() const;
