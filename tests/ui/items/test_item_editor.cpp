@@ -20,7 +20,10 @@
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
+#include "ui/items/item_document.h"
 #include "ui/items/item_editor.h"
+#include "ui/items/item_picture_chooser.h"
+#include "ui/items/item_table_model.h"
 
 using namespace kestrix;
 using namespace kestrix::ui;
@@ -586,6 +589,62 @@ class ItemEditorTest : public QObject {
         QCOMPARE(game.fileBytes() != before, saved);
         QCOMPARE(game.texts().contains(QStringLiteral("保存完成!!")), saved);
         QCOMPARE(w.hasUnsavedChanges(), changed && !saved);
+    }
+
+    // The document tells the grid that the table changed only when a command went through, and
+    // tells when the modified flag turns.
+    void documentTellsWhatChanged() {
+        Game game(ThreeItems());
+        ItemDocument document(kEditionJP, {game.itemFile, game.folder / "grp" / "kahou.n13"});
+        QSignalSpy table(&document, &ItemDocument::tableChanged);
+        QSignalSpy modified(&document, &ItemDocument::modifiedChanged);
+        ItemTableModel model(document);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QVERIFY(document.load());
+        QCOMPARE(table.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(modified.count(), 0);
+
+        ItemForm form;
+        QVERIFY(!document.add(form));  // no name
+        QVERIFY(!document.change(4, form));
+        QCOMPARE(table.count(), 1);
+        QCOMPARE(modified.count(), 0);
+
+        form.name = Utf8ToCp936("村正");
+        QVERIFY(document.add(form));
+        QCOMPARE(table.count(), 2);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.index(3, ItemTableModel::NameColumn).data().toString(),
+                 QStringLiteral("村正"));
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(modified.last().at(0).toBool(), true);
+        QVERIFY(document.change(4, form));
+        QCOMPARE(modified.count(), 1);
+
+        QVERIFY(document.save());
+        QCOMPARE(modified.count(), 2);
+        QCOMPARE(modified.last().at(0).toBool(), false);
+        QCOMPARE(table.count(), 3);
+    }
+
+    void chooserReportsThePickedPicture() {
+        Game game(ThreeItems());
+        ItemDocument document(kEditionJP, {game.itemFile, game.folder / "grp" / "kahou.n13"});
+        QVERIFY(document.openPictures());
+        QWidget window;
+        ItemPictureChooser chooser(&window);
+        chooser.setLibrary(document.pictures());
+        QCOMPARE(chooser.objectName(), QStringLiteral("Picture1"));
+        QSignalSpy picked(&chooser, &ItemPictureChooser::picked);
+        window.show();
+        chooser.open();
+        chooser.findChild<QAbstractButton*>("Command2")->click();
+        QTest::mouseDClick(chooser.findChild<QLabel*>("PICBW(7)"), Qt::LeftButton);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().at(0).toInt(), 47);
+        QVERIFY(chooser.isHidden());
     }
 
     void missingPictureLibraryLeavesTheRestWorking_data() {
