@@ -62,7 +62,7 @@ class ItemEditorWindow : public QWidget {
     void buildGrid();
     void buildFields();
 
-    // Column captions and widths of the grid (SetFlx).
+    // The grid's column widths (SetFlx); the captions come from its model.
     void formatGrid();
     void onGridClicked(const QModelIndex& index);
     void onAddClicked();     // Command5 "<<添加新物品"
