@@ -1,6 +1,9 @@
+#include "core/config/load_path.h"
+
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/ini.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 
@@ -10,11 +13,6 @@ std::array<std::string, 3> Libraries(std::string_view folder, const char* large,
                                      const char* small) {
     const std::string base = TrimSpaces(folder);
     return {base + large, base + middle, base + small};
-}
-
-bool AllExist(const std::array<std::string, 3>& files) {
-    // Middle, large, small: the order the libraries are tested in.
-    return FileExists(files[1]) && FileExists(files[0]) && FileExists(files[2]);
 }
 
 }  // namespace
@@ -81,14 +79,6 @@ LoadPathResult LoadPath(Edition edition, std::string_view programFolder,
         p.BushouFolder = myDocFile("BUSHOU\\");
     }
     return result;
-}
-
-LibraryCheck CheckLibraries(const PathSettings& paths) {
-    if (!AllExist(paths.KaoLibPaths()))
-        return LibraryCheck::MainMissing;
-    if (!AllExist(paths.EditKaoLibPaths()))
-        return LibraryCheck::ExtendedMissing;
-    return LibraryCheck::Ok;
 }
 
 }  // namespace kestrix
