@@ -44,7 +44,6 @@ class SettoolWindow : public QWidget {
     void onSaveClicked();           // Command5 "保存到ZAD.INI"
 
     void load();
-    std::string readIni(const char* key);
     std::string iniFileName() const;
     std::string pathText(int i) const;  // trimmed code-page-936 text of Text1(i)
     void setPathText(int i, const std::string& cp936);
