@@ -1,6 +1,6 @@
 #include "core/items/item_form.h"
 
-#include "core/config/paths.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

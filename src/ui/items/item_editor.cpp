@@ -12,8 +12,9 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
 #include "core/io/messages.h"
+#include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
