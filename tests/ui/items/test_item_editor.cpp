@@ -588,7 +588,7 @@ class ItemEditorTest : public QObject {
     // tells when the modified flag turns.
     void documentTellsWhatChanged() {
         Game game(ThreeItems());
-        ItemDocument document(kEditionJP, {game.itemFile, game.folder / "grp" / "kahou.n13"});
+        ItemDocument document(kEditionJP, {game.itemFile, game.pictureFile});
         QSignalSpy table(&document, &ItemDocument::tableChanged);
         QSignalSpy modified(&document, &ItemDocument::modifiedChanged);
         ItemTableModel model(document);
@@ -624,7 +624,7 @@ class ItemEditorTest : public QObject {
 
     void chooserReportsThePickedPicture() {
         Game game(ThreeItems());
-        ItemDocument document(kEditionJP, {game.itemFile, game.folder / "grp" / "kahou.n13"});
+        ItemDocument document(kEditionJP, {game.itemFile, game.pictureFile});
         QVERIFY(document.openPictures());
         QWidget window;
         ItemPictureChooser chooser(&window);
