@@ -35,20 +35,22 @@ TEST(OfficerRows, OnlyAppearanceOneAppears) {
         slot.companion.appearance = c.appearance;
         const OfficerRow row = OfficerRowOf(slot, 0, kEditionJP);
         EXPECT_EQ(row.appearing, c.appearing) << c.appearance;
-        EXPECT_EQ(AppearanceColour(row.appearing),
-                  c.appearing ? RgbColour{240, 70, 50} : RgbColour{155, 255, 60});
+        const RgbColour expected = c.appearing ? RgbColour{240, 70, 50} : RgbColour{155, 255, 60};
+        EXPECT_EQ(AppearanceColour(row.appearing), expected);
         EXPECT_STREQ(AppearanceWord(row.appearing), c.appearing ? "出场" : "待机");
     }
 }
 
 TEST(OfficerRows, SlotNumberAfterOneSpaceAndTrimmedNamesJoined) {
-    for (const Edition edition : {kEditionJP, kEditionTC}) {
+    // The Japanese edition stores Japanese forms, and shows them.
+    for (const auto& [edition, shown] :
+         {std::pair{kEditionJP, "織田信長"}, std::pair{kEditionTC, "织田信长"}}) {
         OfficerSlot slot = SampleSlot(edition);
         SetText(slot.record.familyName, " 织田 ", edition);
         SetText(slot.record.givenName, "信长  ", edition);
         const OfficerRow row = OfficerRowOf(slot, 12, edition);
         EXPECT_EQ(row.slotText, " 12");
-        EXPECT_EQ(row.name, Gbk("织田信长"));
+        EXPECT_EQ(row.name, Gbk(shown));
     }
     OfficerSlot nameless = SampleSlot(kEditionJP);
     SetBytes(nameless.record.familyName, "");
