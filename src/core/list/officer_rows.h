@@ -23,8 +23,8 @@ inline constexpr RgbColour kListHeaderColour{140, 190, 235};
 inline constexpr RgbColour kAppearingColour{240, 70, 50};
 inline constexpr RgbColour kWaitingColour{155, 255, 60};
 
-// Fixed texts of the grid (UTF-8). The name column starts with five spaces, which keep the name
-// clear of the portrait drawn at the cell's left.
+// Fixed texts of the grid (UTF-8). Without portraits the name column starts with five spaces, the
+// room a portrait takes at the cell's left.
 inline constexpr const char* kSlotTitle = "编号";
 inline constexpr const char* kNameTitle = "武将";
 inline constexpr const char* kAppearanceTitle = "出/退";

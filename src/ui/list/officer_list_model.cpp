@@ -37,7 +37,9 @@ void OfficerListModel::rebuild(bool withPortraits) {
     titles_[AppearanceColumn] = ScriptText(kAppearanceTitle, script);
     const QString appearing = ScriptText(kAppearingWord, script);
     const QString waiting = ScriptText(kWaitingWord, script);
-    const QString indent = QString::fromUtf8(kNameIndent);
+    // Five spaces keep a name clear of a portrait painted over the cell; the view sets a portrait
+    // beside the text instead, so the spaces stand only without portraits.
+    const QString indent = withPortraits ? QString() : QString::fromUtf8(kNameIndent);
     const QString suffix = QString::fromUtf8(kDistributedSuffix);
 
     const OfficerTable& table = document_.table();
@@ -75,6 +77,9 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
             if (column == NameColumn)
                 return row.name;
             return row.appearance;
+        case Qt::ToolTipRole:
+            // A long name is cut at the column's edge.
+            return column == NameColumn ? row.name.trimmed() : QVariant();
         case Qt::BackgroundRole:
             return QBrush(ToQColor(column == AppearanceColumn ? AppearanceColour(row.appearing)
                                                               : kListHeaderColour));

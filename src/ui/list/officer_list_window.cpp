@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -55,6 +56,25 @@ PictureButton* MakeButton(QWidget* parent, const char* objectName, const QString
     return button;
 }
 
+// The banner is about as high as it is wide: the program's lacquer banner with its crest, and
+// the title set below the crest instead of beside it.
+QPixmap ListBanner(QSize size) {
+    QPixmap picture = Banner(size, QString());
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect lower(0, size.height() * 58 / 100, size.width(), size.height() * 26 / 100);
+    painter.setFont(PartFont(QStringLiteral("宋体"), 15, true));
+    painter.setPen(QColor(20, 5, 5, 160));
+    painter.drawText(lower.translated(1, 1), Qt::AlignCenter, QStringLiteral("新武将生成器"));
+    painter.setPen(colours::kCream);
+    painter.drawText(lower, Qt::AlignCenter, QStringLiteral("新武将生成器"));
+    painter.setFont(UiFont(9));
+    painter.setPen(colours::kGold);
+    painter.drawText(QRect(0, lower.bottom(), size.width(), size.height() - lower.bottom() - 4),
+                     Qt::AlignCenter, QStringLiteral("Kestrix V1.0"));
+    return picture;
+}
+
 QAction* MakeAction(QMenu* menu, const char* objectName, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(objectName));
@@ -89,12 +109,12 @@ OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document,
     banner_ = new QLabel(client);
     banner_->setObjectName(QStringLiteral("Picture1"));
     PlaceTwips(banner_, 120, 0, 3030, 2280);
-    banner_->setPixmap(
-        Banner(banner_->size(), QStringLiteral("新武将生成器"), QStringLiteral("Kestrix V1.0")));
+    banner_->setPixmap(ListBanner(banner_->size()));
 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    PlaceTwips(tabs_, 0, 2400, 3255, 5415);
+    // The tab control is kept inside the client area, and its buttons inside the page.
+    PlaceTwips(tabs_, 0, 2400, kClientWidth, 5415);
     auto* gridPage = new QWidget;
     auto* exchangePage = new QWidget;
     tabs_->addTab(gridPage, QStringLiteral("武将库"));
@@ -198,24 +218,27 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     officerGrid_->verticalHeader()->setMinimumSectionSize(1);
     QHeaderView* header = officerGrid_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    // The last column takes the rest of the row, so the header has no empty end.
+    header->setStretchLastSection(true);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignCenter);
     officerGrid_->setColumnWidth(OfficerListModel::SlotColumn, Px(400));
     officerGrid_->setColumnWidth(OfficerListModel::NameColumn, Px(1800));
     officerGrid_->setColumnWidth(OfficerListModel::AppearanceColumn, Px(600));
-    PlaceOnTab(officerGrid_, 120, 360, 3015, 4335);
+    PlaceOnTab(officerGrid_, 60, 360, 3015, 4335);
     connect(officerGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OfficerListWindow::onGridSelectionChanged);
     officerGrid_->viewport()->installEventFilter(this);
     officerGrid_->horizontalHeader()->installEventFilter(this);
 
     saveAllButton_ = MakeButton(page, "Command1", QStringLiteral("保存数据"));
-    PlaceOnTab(saveAllButton_, 0, 4920, 1095, 375);
+    PlaceOnTab(saveAllButton_, 0, 4920, 1050, 375);
     deleteRecordButton_ = MakeButton(page, "Command3", QStringLiteral("删除记录"));
-    PlaceOnTab(deleteRecordButton_, 1080, 4920, 1095, 375);
+    PlaceOnTab(deleteRecordButton_, 1065, 4920, 1050, 375);
     reloadButton_ = MakeButton(page, "Command2", QStringLiteral("重新读取"));
-    PlaceOnTab(reloadButton_, 2160, 4920, 1095, 375);
+    PlaceOnTab(reloadButton_, 2130, 4920, 1050, 375);
     connect(saveAllButton_, &QAbstractButton::clicked, this, &OfficerListWindow::onSaveAllClicked);
     connect(deleteRecordButton_, &QAbstractButton::clicked, this,
             &OfficerListWindow::onDeleteRecordClicked);
@@ -227,7 +250,7 @@ void OfficerListWindow::buildExchangeTab(QWidget* page) {
     exchangeFileList_->setObjectName(QStringLiteral("File_13B"));
     exchangeFileList_->setAccessibleName(QStringLiteral("单独武将文件"));
     exchangeFileList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceOnTab(exchangeFileList_, 120, 360, 3015, 4410);
+    PlaceOnTab(exchangeFileList_, 60, 360, 3015, 4410);
     connect(exchangeFileList_, &QListWidget::itemSelectionChanged, this,
             &OfficerListWindow::onExchangeSelectionChanged);
 

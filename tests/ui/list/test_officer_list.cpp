@@ -189,10 +189,10 @@ class OfficerListTest : public QObject {
             const char* appearance;
             QColor colour;
         } rows[] = {
-            {" 0", "     武田信玄", "出场", QColor(240, 70, 50)},
-            {" 1", "     毛利元就(配信)", "待机", QColor(155, 255, 60)},
-            {" 2", "     明智光秀(配信)", "待机", QColor(155, 255, 60)},
-            {" 3", "     今川氏真", "待机", QColor(155, 255, 60)},
+            {" 0", "武田信玄", "出场", QColor(240, 70, 50)},
+            {" 1", "毛利元就(配信)", "待机", QColor(155, 255, 60)},
+            {" 2", "明智光秀(配信)", "待机", QColor(155, 255, 60)},
+            {" 3", "今川氏真", "待机", QColor(155, 255, 60)},
         };
         for (int r = 0; r < 4; ++r) {
             QCOMPARE(game.cell(r, 0), U(rows[r].slot));
@@ -227,6 +227,8 @@ class OfficerListTest : public QObject {
         QCOMPARE(grid->rowHeight(1), Px(300));
         QCOMPARE(grid->horizontalHeader()->height(), Px(300));
         QVERIFY(game.model()->index(0, 1).data(Qt::DecorationRole).isNull());
+        // Without portraits five spaces hold the portrait's place.
+        QCOMPARE(game.cell(0, 1), U("     武田信玄"));
 
         game.trigger("M_PIC1");
         game.click("Command2");
@@ -289,7 +291,7 @@ class OfficerListTest : public QObject {
         QVERIFY(game.shell.shown.empty());  // no question
         QCOMPARE(game.model()->rowCount(), 2);
         QCOMPARE(game.cell(1, 0), U(" 1"));
-        QCOMPARE(game.cell(1, 1), U("     明智光秀"));
+        QCOMPARE(game.cell(1, 1), U("明智光秀"));
         QCOMPARE(U(Cp936ToUtf8(game.document->names().distributed.Item(4)).c_str()),
                  U("无配信武将"));
         QVERIFY(game.document->modified());
@@ -337,7 +339,7 @@ class OfficerListTest : public QObject {
         // The file now holds one officer: a reload shows it.
         game.click("Command2");
         QCOMPARE(game.model()->rowCount(), 1);
-        QCOMPARE(game.cell(0, 1), U("     毛利元就"));
+        QCOMPARE(game.cell(0, 1), U("毛利元就"));
     }
 
     void aFailedSaveSaysWhyAndKeepsTheChanges() {
@@ -393,7 +395,7 @@ class OfficerListTest : public QObject {
         game.click("Command2");
         QCOMPARE(game.model()->rowCount(), 1);  // saved first, then read back
         QVERIFY(!game.document->modified());
-        QCOMPARE(game.cell(0, 1), U("     毛利元就"));
+        QCOMPARE(game.cell(0, 1), U("毛利元就"));
     }
 
     void leavingAsksOnlyWhenChangesWouldBeLost_data() {
@@ -573,10 +575,10 @@ class OfficerListTest : public QObject {
         QCOMPARE(game.document->script(), UiScript::FT);
         QVERIFY(game.child<QAction>("M_FT")->isChecked());
         QVERIFY(!game.child<QAction>("M_GB")->isChecked());
-        QCOMPARE(game.cell(0, 1), U("     北條氏康"));
+        QCOMPARE(game.cell(0, 1), U("北條氏康"));
         QCOMPARE(game.model()->headerData(0, Qt::Horizontal).toString(), U("編號"));
         game.trigger("M_GB");
-        QCOMPARE(game.cell(0, 1), U("     北条氏康"));
+        QCOMPARE(game.cell(0, 1), U("北条氏康"));
 
         QSignalSpy tutorial(game.window.get(), &OfficerListWindow::tutorialRequested);
         game.trigger("M_MkWJ");
