@@ -60,4 +60,33 @@ inline constexpr const char* kItemCloseUnsaved =
     "物品数据已修改，尚未保存。\n是否保存后退出？\n"
     "（是：保存并退出；否：不保存退出；取消：继续编辑）";
 
+// The officer list window.
+inline constexpr const char* kListCaption = "Kestrix新武将生成器V1.0";
+inline constexpr const char* kAuthorCredit = " —— Kestrix 开发组";
+inline constexpr const char* kAboutText =
+    "Kestrix新武将生成器V1.0\n新武将与宝物编辑器\n作者：Kestrix 开发组";
+inline constexpr const char* kSaveAllTitle = "保存数据";
+inline constexpr const char* kSaveAllQuestion = "你确定要保存所有数据吗？";
+inline constexpr const char* kSaveAllDoneTitle = "完成提示！";
+inline constexpr const char* kSaveAllDone = "写入完成！";
+inline constexpr const char* kSaveAllFailed = "数据没有保存，所做的修改仍保留在编辑器中：";
+inline constexpr const char* kReloadFailed = "没有重新读取，列表中的武将数据保持不变：";
+inline constexpr const char* kUnsavedBeforeQuit =
+    "武将数据已修改，尚未保存。\n是否保存后退出？\n"
+    "（是：保存并退出；否：不保存退出；取消：继续编辑）";
+inline constexpr const char* kUnsavedBeforeReload =
+    "武将数据已修改，尚未保存，重新读取会丢掉这些修改。\n是否先保存？\n"
+    "（是：保存后重新读取；否：不保存，重新读取；取消：不重新读取）";
+inline constexpr const char* kChooseExchangeFile = "请选择要删除的武将";
+inline constexpr const char* kDeleteExchangeTitle = "删除武将";
+// %1: the file's name.
+inline constexpr const char* kDeleteExchangeQuestion = "你确定要删除[%1]武将吗？";
+inline constexpr const char* kDeleteExchangeDone = "删除完成!";
+inline constexpr const char* kMainLibrariesFound = "主头像库正常";
+inline constexpr const char* kMainLibrariesMissing = "主头像库没有找到";
+inline constexpr const char* kExtendedLibrariesFound = "扩展头像库正常";
+inline constexpr const char* kExtendedLibrariesMissing = "扩展头像库没有找到";
+inline constexpr const char* kEditDataFound = "新武将库正常";
+inline constexpr const char* kEditDataNotFound = "新武将库未找到";
+
 }  // namespace kestrix::msg

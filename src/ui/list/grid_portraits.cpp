@@ -1,0 +1,49 @@
+#include "ui/list/grid_portraits.h"
+
+#include <QImage>
+
+#include "core/config/paths.h"
+#include "core/officer/portrait_numbers.h"
+
+namespace kestrix::ui {
+
+GridPortraits::GridPortraits(std::string mainLibrary, std::string extendedLibrary, QSize box)
+    : files_{std::move(mainLibrary), std::move(extendedLibrary)}, box_(box) {}
+
+const PortraitLibrary* GridPortraits::library(std::size_t which) {
+    if (!tried_[which]) {
+        tried_[which] = true;
+        libraries_[which] = OpenPortraitLibrary(NativePath(files_[which])).library;
+    }
+    return libraries_[which] ? &*libraries_[which] : nullptr;
+}
+
+QPixmap GridPortraits::portrait(int storedNumber) {
+    if (const auto known = pictures_.constFind(storedNumber); known != pictures_.constEnd())
+        return *known;
+    QPixmap pixmap;
+    if (const std::optional<ShownPortrait> shown = ShowStoredPortrait(storedNumber)) {
+        const std::size_t which = shown->picture.set == PortraitSet::Main ? 0 : 1;
+        if (const PortraitLibrary* from = library(which)) {
+            const RgbImage picture = drawer_.Draw(*from, shown->picture.index);
+            ++decodeCount_;
+            if (!picture.empty()) {
+                const QImage image(picture.pixels.data(), picture.width, picture.height,
+                                   picture.width * 3, QImage::Format_RGB888);
+                pixmap = QPixmap::fromImage(
+                    image.scaled(box_, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            }
+        }
+    }
+    // A picture that cannot be drawn is remembered too: painting never retries it in a loop.
+    pictures_.insert(storedNumber, pixmap);
+    return pixmap;
+}
+
+void GridPortraits::forget() {
+    pictures_.clear();
+    libraries_ = {};
+    tried_ = {};
+}
+
+}  // namespace kestrix::ui
