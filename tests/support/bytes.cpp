@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/io/fields.h"
+
 namespace kestrix::test {
 
 namespace fs = std::filesystem;
@@ -29,15 +31,13 @@ std::string ReadText(const fs::path& file) {
 void Poke16(Bytes& bytes, std::size_t at, std::uint16_t value) {
     if (bytes.size() < at + 2)
         bytes.resize(at + 2);
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    StoreU16(bytes.data() + at, value);
 }
 
 void Poke32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     if (bytes.size() < at + 4)
         bytes.resize(at + 4);
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    StoreU32(bytes.data() + at, value);
 }
 
 void Append(Bytes& to, const Bytes& more) {
