@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/demo/demo_pictures.h"
+#include "core/io/file_io.h"
+
 namespace kestrix::cli::demo {
 
 inline constexpr const char* kDemoMarker = ".kestrix-demo";
@@ -21,6 +24,11 @@ struct DemoResult {
     bool ok = false;
     std::string message;  // UTF-8: what was written, or why nothing was
 };
+
+// One portrait library of the demo: its first `count` pictures of size 0 (large), 1 (middle) or
+// 2 (small). The item picture library: its first `count` pictures. Seed corpora take a few.
+Bytes PortraitLibraryFile(PortraitSet set, int count, int sizeIndex);
+Bytes ItemPictureFile(int count);
 
 // Writes the demo into `prefix`. A folder that exists, is not empty and is not an earlier demo
 // is refused; an earlier demo is replaced. Needs the code tables and Bk.N13 of the program folder.

@@ -2,6 +2,9 @@
 // read back through the core readers and the commands.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -136,6 +139,47 @@ TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
 
     const auto again = Cli({"demo", Prefix().string()});
     EXPECT_EQ(again.status, 0) << again.err;
+}
+
+// While it lives, files this process and its children write cannot grow beyond `bytes`: a write
+// past the limit fails as on a full disk (EFBIG; the signal that would end the writer is ignored).
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(DemoGameTest, ADemoThatCannotBeWrittenWholeIsRemoved) {
+    // The first portrait library is larger than the limit; the marker and user.reg are not.
+    const fs::path fresh = root_ / "fresh";
+    const fs::path empty = root_ / "empty";
+    fs::create_directories(empty);
+    for (const fs::path& prefix : {fresh, empty}) {
+        SCOPED_TRACE(prefix.string());
+        test::CliRun run;
+        {
+            const ScopedFileSizeLimit limit(256 * 1024);
+            run = Cli({"demo", prefix.string()});
+        }
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.err.find("KAO_l.N13"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(fresh)) << "a folder the demo created";
+    EXPECT_TRUE(fs::is_directory(empty));
+    EXPECT_TRUE(fs::is_empty(empty)) << "a folder that was there before";
 }
 
 TEST_F(DemoGameTest, PortraitAndItemCommands) {
