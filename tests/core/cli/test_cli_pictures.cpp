@@ -2,9 +2,6 @@
 // read back through the core readers and the commands.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +9,7 @@
 #include "core/cli/cli_run.h"
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
+#include "core/io/file_size_limit.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
 #include "core/officer/edit_data_file.h"
@@ -141,27 +139,6 @@ TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
     EXPECT_EQ(again.status, 0) << again.err;
 }
 
-// While it lives, files this process and its children write cannot grow beyond `bytes`: a write
-// past the limit fails as on a full disk (EFBIG; the signal that would end the writer is ignored).
-class ScopedFileSizeLimit {
-  public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~ScopedFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
-
 TEST_F(DemoGameTest, ADemoThatCannotBeWrittenWholeIsRemoved) {
     // The first portrait library is larger than the limit; the marker and user.reg are not.
     const fs::path fresh = root_ / "fresh";
@@ -171,7 +148,7 @@ TEST_F(DemoGameTest, ADemoThatCannotBeWrittenWholeIsRemoved) {
         SCOPED_TRACE(prefix.string());
         test::CliRun run;
         {
-            const ScopedFileSizeLimit limit(256 * 1024);
+            const test::ScopedFileSizeLimit limit(256 * 1024);
             run = Cli({"demo", prefix.string()});
         }
         EXPECT_NE(run.status, 0);
