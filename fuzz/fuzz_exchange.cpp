@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::LoadCodeTablesOnce();
     const std::span<const std::uint8_t> input(data, size);
     ExchangeFile buffer;
-    const ExchangeRead read = ReadExchangeFile(fuzz::WriteScratchFile("fuzz.13B", input), buffer);
-    if (!read.opened)
+    const auto read = ReadExchangeFile(fuzz::WriteScratchFile("fuzz.13B", input), buffer);
+    if (!read)
         return 0;
     for (const Edition edition : {kEditionJP, kEditionTC}) {
         (void)DisplayNameOf(buffer.slot, edition);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)ShowText(line, edition);
     }
     const Bytes image = ExchangeImage(buffer);
-    if (read.complete) {
+    if (read->complete) {
         const std::size_t slotEnd = kExchangeHeaderSize + buffer.slot.StoredSize();
         fuzz::Require(image.size() == slotEnd && slotEnd <= size, "exchange image size");
         fuzz::Require(std::equal(image.begin() + kExchangeHeaderSize, image.end(),

@@ -1,20 +1,17 @@
 // The load of a whole game folder, as a run of Kestrix does it at start for each edition: the
 // paths from ZAD.INI in registry mode, user.reg and My Documents of the Wine prefix, the library
-// check, the default portraits, the edit-data file with the name tables that follow it, the
-// exchange folder, and the item file with its pictures. The input packs the prefix's files (see
-// game_folder_input.h).
+// check, the default portraits, the officer workspace's load (Bk.N13, the edit-data file, the name
+// tables) and every exchange file of its folder, and the item file with its pictures. The input
+// packs the prefix's files (see game_folder_input.h).
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 #include "core/config/paths.h"
-#include "core/editor/officer_commands.h"
+#include "core/editor/officer_workspace.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
-#include "core/officer/edit_data_file.h"
-#include "core/officer/exchange_file.h"
 #include "core/portrait/portrait_library.h"
 #include "core/settool/zad_ini.h"
 #include "fuzz/fuzz_support.h"
@@ -40,18 +37,11 @@ void LoadEdition(Edition edition, const std::string& programFolder) {
         }
     }
 
-    auto table = std::make_unique<OfficerTable>();
-    table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
-    (void)EditDataFile(NativePath(paths.WjDatPath)).Load(*table);
-    auto names = std::make_unique<NameTables>();
-    RefreshNameTables(*table, *names, edition);
-
-    std::error_code ec;
-    const fs::path bushou = NativePath(paths.BushouFolder);
-    for (fs::directory_iterator it(bushou, ec); !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-        ExchangeFile buffer;
-        (void)ReadExchangeFile(it->path(), buffer);
+    OfficerWorkspace workspace(
+        edition, {NativePath(paths.WjDatPath), NativePath(paths.BushouFolder), ProgramFolder()});
+    if (workspace.Load()) {
+        for (const std::string& name : workspace.ExchangeFiles())
+            (void)workspace.ImportExchange(name);
     }
 
     const ItemLoadResult items = LoadItemFile(NativePath(paths.KDataPath), edition);
