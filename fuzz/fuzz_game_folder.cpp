@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("WINEPREFIX", Prefix().c_str(), 1);
     ::setenv("USER", fuzz::kGameUser, 1);
     fuzz::LoadCodeTablesOnce();
+    // Zad's default values: registry mode.
     std::ofstream(fuzz::ScratchFolder() / "Zad.ini", std::ios::binary) << ZadIniText({});
     return 0;
 }
