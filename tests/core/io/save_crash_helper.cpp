@@ -48,6 +48,9 @@ int SaveEditData(const char* path) {
 }
 
 int SaveItems(const char* path) {
+    // The item load shows names through the code tables.
+    if (const TableLoadResult tables = LoadAllTables(ProgramFolder()); !tables.ok)
+        return Fail(tables.message);
     ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
     if (!loaded.ok)
         return Fail(loaded.reason);
@@ -66,8 +69,6 @@ int SaveItems(const char* path) {
 int main(int argc, char** argv) {
     if (argc != 3)
         return Fail("usage: save_crash_helper edit-data|item FILE");
-    if (const TableLoadResult tables = LoadAllTables(ProgramFolder()); !tables.ok)
-        return Fail(tables.message);
     if (std::strcmp(argv[1], "edit-data") == 0)
         return SaveEditData(argv[2]);
     if (std::strcmp(argv[1], "item") == 0)
