@@ -7,6 +7,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libsquish-dev libcli11-dev
     fonts-noto-cjk xvfb xauth
 )
+# clang with its sanitizer and libFuzzer runtimes: the clang build and the fuzz targets.
+packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

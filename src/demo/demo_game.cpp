@@ -54,7 +54,10 @@ bool WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes, std:
     return true;
 }
 
-Bytes PortraitLibraryFile(PortraitSet set, int count, const PortraitSize& size) {
+}  // namespace
+
+Bytes PortraitLibraryFile(PortraitSet set, int count, int sizeIndex) {
+    const PortraitSize& size = kSizes.at(static_cast<std::size_t>(sizeIndex));
     std::vector<LibraryPicture> pictures;
     pictures.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -78,9 +81,9 @@ Bytes PortraitLibraryFile(PortraitSet set, int count, const PortraitSize& size) 
     return BuildPortraitLibrary(pictures);
 }
 
-Bytes ItemPictureFile() {
+Bytes ItemPictureFile(int count) {
     std::vector<ItemPictureSource> pictures;
-    for (int i = 0; i < kItemPictures; ++i) {
+    for (int i = 0; i < count; ++i) {
         // Three sizes: 40 x 40 (stored 64 x 64), 64 x 64 (128 x 128), 100 x 80 (128 x 128).
         static constexpr int kW[3] = {40, 64, 100}, kH[3] = {40, 64, 80};
         const int w = kW[i % 3], h = kH[i % 3];
@@ -90,6 +93,8 @@ Bytes ItemPictureFile() {
     }
     return BuildItemPictureLibrary(pictures);
 }
+
+namespace {
 
 // Wine's registry files are ASCII with backslashes doubled and other characters as \x escapes.
 std::string RegistryString(const std::string& text) {
@@ -155,8 +160,36 @@ bool PrepareFolder(const fs::path& prefix, std::string& error) {
         error = "无法建立文件夹：" + prefix.string();
         return false;
     }
-    return WriteAll(prefix / kDemoMarker, {'k', 'e', 's', 't', 'r', 'i', 'x', '\n'}, error);
+    return true;
 }
+
+// Removes a demo that could not be written whole (a full disk, say), so that no partial game is
+// left to be taken for a working one: the folder itself when the demo created it, else what the
+// demo writes into it.
+class PartialDemoRemover {
+  public:
+    PartialDemoRemover(fs::path prefix, bool prefixExisted)
+        : prefix_(std::move(prefix)), prefixExisted_(prefixExisted) {}
+    PartialDemoRemover(const PartialDemoRemover&) = delete;
+    PartialDemoRemover& operator=(const PartialDemoRemover&) = delete;
+    ~PartialDemoRemover() {
+        if (complete_)
+            return;
+        std::error_code ec;
+        if (!prefixExisted_) {
+            fs::remove_all(prefix_, ec);
+            return;
+        }
+        for (const char* entry : {"drive_c", "dosdevices", "user.reg", kDemoMarker})
+            fs::remove_all(prefix_ / entry, ec);
+    }
+    void Complete() { complete_ = true; }
+
+  private:
+    fs::path prefix_;
+    bool prefixExisted_;
+    bool complete_ = false;
+};
 
 }  // namespace
 
@@ -172,9 +205,13 @@ fs::path DemoEditFolder(const fs::path& prefix, Edition edition) {
 DemoResult WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
     DemoResult result;
     std::string& error = result.message;
+    std::error_code ec;
+    const bool prefixExisted = fs::exists(prefix, ec);
     if (!PrepareFolder(prefix, error))
         return result;
-    std::error_code ec;
+    PartialDemoRemover remover(prefix, prefixExisted);
+    if (!WriteAll(prefix / kDemoMarker, {'k', 'e', 's', 't', 'r', 'i', 'x', '\n'}, error))
+        return result;
 
     const std::string reg = UserReg();
     if (!WriteAll(prefix / "user.reg", Bytes(reg.begin(), reg.end()), error))
@@ -188,17 +225,17 @@ DemoResult WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
 
     const fs::path grp = DemoGameFolder(prefix) / "grp";
     fs::create_directories(grp, ec);
-    for (const PortraitSize& size : kSizes) {
+    for (int s = 0; s < static_cast<int>(kSizes.size()); ++s) {
         if (contents.portraitLibraries &&
-            (!WriteAll(grp / size.mainFile,
-                       PortraitLibraryFile(PortraitSet::Main, kMainPortraits, size), error) ||
-             !WriteAll(grp / size.extendedFile,
-                       PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, size),
+            (!WriteAll(grp / kSizes[static_cast<std::size_t>(s)].mainFile,
+                       PortraitLibraryFile(PortraitSet::Main, kMainPortraits, s), error) ||
+             !WriteAll(grp / kSizes[static_cast<std::size_t>(s)].extendedFile,
+                       PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, s),
                        error))) {
             return result;
         }
     }
-    if (contents.itemPictures && !WriteAll(grp / "kahou.n13", ItemPictureFile(), error))
+    if (contents.itemPictures && !WriteAll(grp / "kahou.n13", ItemPictureFile(kItemPictures), error))
         return result;
 
     for (const Edition edition : {kEditionJP, kEditionTC}) {
@@ -215,6 +252,7 @@ DemoResult WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
             return result;
         }
     }
+    remover.Complete();
     result.ok = true;
     result.message = "演示游戏已写入 " + prefix.string() +
                      "\n使用方法：WINEPREFIX=" + prefix.string() +

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/config/edition.h"
+#include "core/io/file_io.h"
+#include "demo/demo_pictures.h"
 
 namespace kestrix::demo {
 
@@ -30,6 +32,11 @@ struct DemoContents {
     bool portraitLibraries = true;  // the six KAO libraries
     bool itemPictures = true;       // kahou.n13
 };
+
+// One portrait library of the demo: its first `count` pictures of size 0 (large), 1 (middle) or
+// 2 (small). The item picture library: its first `count` pictures. Seed corpora take a few.
+Bytes PortraitLibraryFile(PortraitSet set, int count, int sizeIndex);
+Bytes ItemPictureFile(int count);
 
 // Writes the demo into `prefix`. A folder that exists, is not empty and is not an earlier demo
 // is refused; an earlier demo is replaced. Needs the code tables and Bk.N13 of the program folder.

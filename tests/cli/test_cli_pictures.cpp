@@ -9,6 +9,7 @@
 
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
+#include "core/io/file_size_limit.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
 #include "core/officer/edit_data_file.h"
@@ -137,6 +138,26 @@ TEST_F(DemoGameTest, RefusesAFolderThatIsNotAnEarlierDemo) {
 
     const auto again = Cli({"demo", Prefix().string()});
     EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(DemoGameTest, ADemoThatCannotBeWrittenWholeIsRemoved) {
+    // The first portrait library is larger than the limit; the marker and user.reg are not.
+    const fs::path fresh = root_ / "fresh";
+    const fs::path empty = root_ / "empty";
+    fs::create_directories(empty);
+    for (const fs::path& prefix : {fresh, empty}) {
+        SCOPED_TRACE(prefix.string());
+        test::CliRun run;
+        {
+            const test::ScopedFileSizeLimit limit(256 * 1024);
+            run = Cli({"demo", prefix.string()});
+        }
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.err.find("KAO_l.N13"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(fresh)) << "a folder the demo created";
+    EXPECT_TRUE(fs::is_directory(empty));
+    EXPECT_TRUE(fs::is_empty(empty)) << "a folder that was there before";
 }
 
 TEST_F(DemoGameTest, PortraitAndItemCommands) {

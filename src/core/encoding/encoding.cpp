@@ -36,18 +36,6 @@ constexpr SjisArray kSjisArrays[] = {
     {0xE0, 0xEA, 0, 1980, 5200}, {0xED, 0xEE, 0, 376, 7180}, {0xFA, 0xFC, 0, 388, 7556},
 };
 
-// The array of each Shift-JIS lead byte, -1 for leads without one.
-constexpr auto kArrayOfLead = [] {
-    std::array<signed char, 256> lookup{};
-    lookup.fill(-1);
-    for (std::size_t a = 0; a < std::size(kSjisArrays); ++a) {
-        for (unsigned lead = kSjisArrays[a].firstLead; lead <= kSjisArrays[a].lastLead; ++lead) {
-            lookup[lead] = static_cast<signed char>(a);
-        }
-    }
-    return lookup;
-}();
-
 struct JisGbkTables {
     std::array<std::uint16_t, kGbkCodes> jisn{};
     std::array<std::uint16_t, kGbknEntries> gbkn{};

@@ -1,16 +1,16 @@
 #include "core/io/file_io.h"
 
-#include "core/io/messages.h"
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#include "core/io/messages.h"
+
+#ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -43,134 +43,302 @@ std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
     return data;
 }
 
+Problem SaveProblem(const fs::path& file, const std::error_code& ec) {
+    const char* what = msg::kSaveFailed;
+    if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large
+#ifdef EDQUOT
+        || ec.value() == EDQUOT
+#endif
+    ) {
+        what = msg::kDiskFull;
+    } else if (ec == std::errc::read_only_file_system) {
+        what = msg::kReadOnly;
+    } else if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+        what = msg::kFolderMissing;
+    } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
+        what = msg::kNoPermission;
+    }
+    return FileProblem(what, file, ec);
+}
+
 namespace {
 
-// Writes all bytes to a new file and forces them to the disk.
-bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) {
-#ifdef _WIN32
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        ec = std::make_error_code(std::errc::permission_denied);
-        return false;
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// The file a path names once symbolic links are followed, so that a save replaces the file a link
+// points to and the link stays a link. A link to a missing file gives where that file would be.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path current = path;
+    // More hops than any sane chain; a loop is left to fail when the file is opened.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec)
+            return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-        ec = std::make_error_code(std::errc::io_error);
-        return false;
-    }
-    return true;
+    return current;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+// The temporary file a save writes before it renames it over `file`: hidden, in the same folder
+// (a rename within one file system is atomic), with a fixed name so that one left by a killed save
+// is removed by the next. Its name ends neither in the game's extensions nor in ".bak", so no
+// reader takes it for data.
+fs::path TemporaryFor(const fs::path& file) {
+    return FolderOf(file) / ("." + file.filename().string() + ".kestrix-tmp");
+}
+
+// What a save finds at its target before it writes anything.
+struct Target {
+    fs::path file;  // the file itself, links followed
+    bool exists = false;
+#ifndef _WIN32
+    struct stat status {};
 #else
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ec = std::error_code(errno, std::generic_category());
-        return false;
+    fs::perms perms = fs::perms::none;
+#endif
+};
+
+// Refuses a target whose folder is missing, that is not a plain file, or that is read-only (as
+// Windows refuses a read-only file, whoever runs the program).
+Outcome<Target> Inspect(const fs::path& path) {
+    Target target;
+    target.file = FollowLinks(path);
+    std::error_code ec;
+    if (!fs::is_directory(FolderOf(target.file), ec)) {
+        return FileProblem(msg::kFolderMissing, path,
+                           std::make_error_code(std::errc::no_such_file_or_directory));
     }
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+#ifndef _WIN32
+    if (::stat(target.file.c_str(), &target.status) != 0) {
+        if (errno == ENOENT)
+            return target;
+        return SaveProblem(path, LastError());
+    }
+    target.exists = true;
+    if (!S_ISREG(target.status.st_mode))
+        return Problem{msg::kNotPlainFile, path, {}};
+    if ((target.status.st_mode & S_IWUSR) == 0)
+        return Problem{msg::kReadOnly, path, {}};
+#else
+    const fs::file_status status = fs::status(target.file, ec);
+    if (!fs::exists(status))
+        return target;
+    target.exists = true;
+    if (!fs::is_regular_file(status))
+        return Problem{msg::kNotPlainFile, path, {}};
+    target.perms = status.permissions();
+    if ((target.perms & fs::perms::owner_write) == fs::perms::none)
+        return Problem{msg::kReadOnly, path, {}};
+#endif
+    return target;
+}
+
+#ifndef _WIN32
+
+// A file descriptor that is closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, reporting what close reports (a late write error shows here on some systems).
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ec = std::error_code(errno, std::generic_category());
-            ::close(fd);
             return false;
         }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ec = std::error_code(errno, std::generic_category());
-        return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
     }
     return true;
-#endif
 }
 
-}  // namespace
-
-namespace {
-
-// The target of a save: refused when its folder is missing, when it is not a plain file or when it
-// is read-only; otherwise whether it exists and the permissions the new file gets.
-struct SaveTarget {
-    bool exists = false;
-    fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                      fs::perms::others_read;
-};
-
-std::optional<Problem> CheckTarget(const fs::path& path, SaveTarget& target) {
-    std::error_code ec;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    if (!fs::is_directory(folder, ec)) {
-        return Problem{msg::kFolderMissing, folder, {}};
+// Copies `from` starting at `offset` to its end, in pieces: the old file may be of any size.
+bool CopyFrom(int from, off_t offset, int to) {
+    if (::lseek(from, offset, SEEK_SET) < 0)
+        return false;
+    std::uint8_t buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (!WriteAll(to, buffer, static_cast<std::size_t>(n)))
+            return false;
     }
-    target.exists = fs::exists(path, ec);
-    if (!target.exists)
-        return std::nullopt;
-    if (!fs::is_regular_file(path, ec)) {
-        return Problem{msg::kNotPlainFile, path, {}};
-    }
-    target.perms = fs::status(path, ec).permissions();
-    if ((target.perms & fs::perms::owner_write) == fs::perms::none) {
-        return Problem{msg::kFileReadOnly, path, {}};
-    }
-    return std::nullopt;
 }
 
-// Writes the complete new content beside the target and renames it over the target.
-Outcome<> ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::perms perms) {
+// Forces a folder's entries (a finished rename) to the disk.
+void SyncFolder(const fs::path& folder) {
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
+}
+
+// Writes `file` whole or not at all: `write` fills a fresh temporary file beside it, which gets
+// the old file's permissions and owner, is forced to the disk and only then renamed over `file`.
+// On any failure the temporary file is removed and `file` is as it was.
+template <class Fill>
+Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const struct stat* old,
+                       Fill&& fill) {
+    const fs::path temp = TemporaryFor(file);
+    ::unlink(temp.c_str());  // left by a save that was killed
+    Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          old ? S_IRUSR | S_IWUSR : 0666));
+    if (out.get() < 0)
+        return SaveProblem(shownPath, LastError());
+    auto fail = [&](std::error_code ec) -> Outcome<> {
+        out.Close();
+        ::unlink(temp.c_str());
+        return SaveProblem(shownPath, ec);
+    };
+    if (!fill(out.get()))
+        return fail(LastError());
+    if (old) {
+        if (::fchmod(out.get(), old->st_mode & 07777) != 0)
+            return fail(LastError());
+        // Only the owner's own groups or a privileged user can keep another owner; the content is
+        // what matters, so a refusal here does not stop the save.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+            (void)::fchown(out.get(), old->st_uid, old->st_gid);
+    }
+    if (::fsync(out.get()) != 0 || !out.Close()) {
+        const std::error_code ec = LastError();
+        ::unlink(temp.c_str());
+        return SaveProblem(shownPath, ec);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const std::error_code ec = LastError();
+        ::unlink(temp.c_str());
+        return SaveProblem(shownPath, ec);
+    }
+    SyncFolder(FolderOf(file));
+    return {};
+}
+
+Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
+               const std::optional<fs::path>& backupPath) {
+    auto inspected = Inspect(path);
+    if (!inspected)
+        return inspected.problem();
+    const Target& target = *inspected;
+    const struct stat* old = target.exists ? &target.status : nullptr;
+
+    const bool readsOld = target.exists && (keepTail || backupPath);
+    const Descriptor oldFile(readsOld ? ::open(target.file.c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    if (readsOld && oldFile.get() < 0)
+        return SaveProblem(path, LastError());
+    if (target.exists && backupPath) {
+        // The backup is replaced only by a complete copy: an earlier backup survives any crash.
+        const fs::path backup = FollowLinks(*backupPath);
+        auto copied = ReplaceWhole(*backupPath, backup, old,
+                                   [&](int to) { return CopyFrom(oldFile.get(), 0, to); });
+        if (!copied)
+            return copied;
+    }
+    return ReplaceWhole(path, target.file, old, [&](int to) {
+        if (!WriteAll(to, data.data(), data.size()))
+            return false;
+        const auto written = static_cast<off_t>(data.size());
+        return !keepTail || !old || old->st_size <= written || CopyFrom(oldFile.get(), written, to);
+    });
+}
+
+#else  // _WIN32: the same steps through the standard library.
+
+Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const Bytes& content,
+                       fs::perms perms) {
+    const fs::path temp = TemporaryFor(file);
     std::error_code ec;
-    fs::path temp = path;
-    temp += ".kestrix-tmp";
     fs::remove(temp, ec);
-    if (!WriteDurably(temp, content, ec)) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return FileProblem(msg::kWriteFailed, path, ec);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data()),
+                  static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            fs::remove(temp, ec);
+            return SaveProblem(shownPath, std::make_error_code(std::errc::io_error));
+        }
     }
-    fs::permissions(temp, perms, ec);
-    ec.clear();
-    fs::rename(temp, path, ec);
+    if (perms != fs::perms::none)
+        fs::permissions(temp, perms, ec);
+    fs::rename(temp, file, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return FileProblem(msg::kReplaceFailed, path, ec);
+        return SaveProblem(shownPath, ec);
     }
     return {};
 }
+
+Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
+               const std::optional<fs::path>& backupPath) {
+    auto inspected = Inspect(path);
+    if (!inspected)
+        return inspected.problem();
+    const Target& target = *inspected;
+    Bytes content = data;
+    if (target.exists && (keepTail || backupPath)) {
+        auto oldBytes = ReadFileBytes(target.file);
+        if (!oldBytes)
+            return SaveProblem(path, std::make_error_code(std::errc::io_error));
+        if (backupPath) {
+            auto copied =
+                ReplaceWhole(*backupPath, FollowLinks(*backupPath), *oldBytes, target.perms);
+            if (!copied)
+                return copied;
+        }
+        if (keepTail && oldBytes->size() > data.size())
+            content.insert(content.end(),
+                           oldBytes->begin() + static_cast<std::ptrdiff_t>(data.size()),
+                           oldBytes->end());
+    }
+    return ReplaceWhole(path, target.file, content, target.perms);
+}
+
+#endif
 
 }  // namespace
 
 Outcome<> SaveKeepingTail(const fs::path& path, const Bytes& data,
                           const std::optional<fs::path>& backupPath) {
-    SaveTarget target;
-    if (auto refused = CheckTarget(path, target))
-        return *refused;
-    Bytes content = data;
-    if (target.exists) {
-        auto old = ReadFileBytes(path);
-        if (!old)
-            return Problem{msg::kReadOriginalFailed, path, {}};
-        if (old->size() > data.size()) {
-            content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(data.size()),
-                           old->end());
-        }
-        if (backupPath) {
-            std::error_code ec;
-            fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
-            if (ec)
-                return FileProblem(msg::kBackupFailed, *backupPath, ec);
-        }
-    }
-    return ReplaceThroughTemp(path, content, target.perms);
+    return Save(path, data, true, backupPath);
 }
 
 Outcome<> SaveReplacing(const fs::path& path, const Bytes& data) {
-    SaveTarget target;
-    if (auto refused = CheckTarget(path, target))
-        return *refused;
-    return ReplaceThroughTemp(path, data, target.perms);
+    return Save(path, data, false, std::nullopt);
 }
 
 }  // namespace kestrix

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/io/problem.h"
@@ -18,18 +19,29 @@ using Bytes = std::vector<std::uint8_t>;
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path,
                                    std::size_t maxBytes = SIZE_MAX);
 
-// Writes `data` from offset 0 the way the game's tools rewrite a file — bytes of the old file
-// beyond data.size() are kept — without ever leaving a half-written file: the new content goes to
-// a temporary file beside the target, which replaces the target only once everything was written
-// and flushed. With `backupPath` set, the old file (when there is one) is first copied there,
-// replacing an older copy: callers pass it on their first save of a run. A target without write
-// permission is refused like a read-only file on Windows, whoever runs the program.
+// The problem of a save of `file` that the system refused with `ec`: the catalogue's sentence for
+// its kind (a full disk, a read-only file or disk, a missing folder, a missing permission, else a
+// plain failure) and the system's own reason.
+Problem SaveProblem(const std::filesystem::path& file, const std::error_code& ec);
+
+// Every file Kestrix writes goes through these two, so that a save killed at any moment, a full
+// disk or a refusal of the system leaves the file and its backup usable:
+//   - the new content goes to a hidden temporary file beside the file, is forced to the disk and
+//     only then renamed over the file: the file is always the old or the complete new bytes;
+//   - the backup is written the same way, before the file: an earlier backup survives any crash;
+//   - a symbolic link is followed: the file it points to is replaced and the link stays a link;
+//   - the file keeps its permissions and (where the system allows it) its owner;
+//   - a temporary file left by a killed save is removed by the next save of that file.
+// A target without write permission is refused like a read-only file on Windows, whoever runs the
+// program; so is a folder or a device. On failure nothing has changed.
+
+// Writes `data` from offset 0 the way the game's tools rewrite a file: bytes of the old file
+// beyond data.size() are kept. With `backupPath` set, the old file (when there is one) is first
+// copied there, replacing an older copy: callers pass it on their first save of a run.
 Outcome<> SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
                           const std::optional<std::filesystem::path>& backupPath = std::nullopt);
 
-// Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept),
-// with the same guarantees and refusals as SaveKeepingTail: the target is either the old file or
-// the complete new one, never a half-written mix.
+// Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept).
 Outcome<> SaveReplacing(const std::filesystem::path& path, const Bytes& data);
 
 }  // namespace kestrix

@@ -4,14 +4,14 @@
 
 namespace kestrix::msg {
 
-// Saving and reading files.
-inline constexpr const char* kFolderMissing = "文件夹不存在";
-inline constexpr const char* kNotPlainFile = "不是普通文件";
-inline constexpr const char* kFileReadOnly = "文件是只读的";
-inline constexpr const char* kWriteFailed = "写入失败";
-inline constexpr const char* kReplaceFailed = "无法替换文件";
-inline constexpr const char* kBackupFailed = "无法建立备份";
-inline constexpr const char* kReadOriginalFailed = "无法读取原文件";
+// Saving files: one sentence for each kind of refusal. When a save says one of them, the file and
+// its backup are as they were.
+inline constexpr const char* kDiskFull = "磁盘已满，文件没有保存。";
+inline constexpr const char* kReadOnly = "文件或磁盘是只读的，文件没有保存。";
+inline constexpr const char* kFolderMissing = "文件所在的文件夹不存在，文件没有保存。";
+inline constexpr const char* kNoPermission = "没有写入这个位置的权限，文件没有保存。";
+inline constexpr const char* kNotPlainFile = "这不是一个普通文件，没有保存。";
+inline constexpr const char* kSaveFailed = "无法保存文件，原来的文件没有改变。";
 
 // The edit-data file.
 inline constexpr const char* kOfficerCountOutOfRange = "武将数目超出 0 至 1000，未保存。";

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "core/io/file_io.h"
+#include "core/io/file_size_limit.h"
+#include "core/io/messages.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
 
@@ -13,9 +22,10 @@ using kestrix::test::WriteBytes;
 namespace {
 
 class FileIoTest : public ::testing::Test {
-protected:
-  kestrix::test::TempFolder folder_{"io"};
-  fs::path dir_ = folder_.path();
+  protected:
+    void Write(const fs::path& p, const Bytes& b) { WriteBytes(p, b); }
+    kestrix::test::TempFolder folder_{"io"};
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(FileIoTest, KeepsTheOldTailAndLeavesNoTemporaryFile) {
@@ -42,17 +52,138 @@ TEST_F(FileIoTest, BackupHoldsTheFileAsItWas) {
 }
 
 TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
+    namespace msg = kestrix::msg;
     const fs::path target = dir_ / "ro.bin";
     WriteBytes(target, {1, 2, 3});
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
     auto r = kestrix::SaveKeepingTail(target, {4, 4, 4});
-    EXPECT_FALSE(r.ok());
-    EXPECT_FALSE(r.problem().Text().empty());
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.problem().what, msg::kReadOnly);
+    EXPECT_EQ(r.problem().file, target);
     EXPECT_EQ(*kestrix::ReadFileBytes(target), (Bytes{1, 2, 3}));
 
     r = kestrix::SaveKeepingTail(dir_ / "missing" / "x.bin", {1});
-    EXPECT_FALSE(r.ok());
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.problem().what, msg::kFolderMissing);
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
+
+    fs::create_directory(dir_ / "folder");
+    r = kestrix::SaveReplacing(dir_ / "folder", {1});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.problem().what, msg::kNotPlainFile);
+
+    if (::geteuid() != 0) {  // permissions do not hold back a privileged user
+        fs::create_directory(dir_ / "locked");
+        fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        r = kestrix::SaveReplacing(dir_ / "locked" / "x.bin", {1});
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.problem().what, msg::kNoPermission);
+        EXPECT_FALSE(r.problem().reason.empty());
+    }
+}
+
+// Each refusal of the system gets its own sentence and keeps the system's reason.
+TEST(SaveProblemTest, EachKindOfRefusalHasItsSentence) {
+    namespace msg = kestrix::msg;
+    const struct {
+        int error;
+        const char* what;
+    } cases[] = {
+        {ENOSPC, msg::kDiskFull},     {EDQUOT, msg::kDiskFull},      {EFBIG, msg::kDiskFull},
+        {EROFS, msg::kReadOnly},      {ENOENT, msg::kFolderMissing}, {ENOTDIR, msg::kFolderMissing},
+        {EACCES, msg::kNoPermission}, {EPERM, msg::kNoPermission},   {EIO, msg::kSaveFailed},
+    };
+    for (const auto& c : cases) {
+        const std::error_code ec(c.error, std::generic_category());
+        const kestrix::Problem problem = kestrix::SaveProblem("/x/EDATA000.13q", ec);
+        EXPECT_EQ(problem.what, c.what) << ec.message();
+        EXPECT_EQ(problem.reason, ec.message());
+        EXPECT_EQ(problem.file, fs::path("/x/EDATA000.13q"));
+    }
+}
+
+TEST_F(FileIoTest, AFullDiskSaysSoAndLeavesFileAndBackupAsTheyWere) {
+    const fs::path target = dir_ / "EDATA000.13q";
+    const fs::path backup = dir_ / "EDATA000.13q.bak";
+    const Bytes old(64 * 1024, 0x11);
+    const Bytes earlier = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+    Write(target, old);
+    Write(backup, earlier);
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "backup and file" : "file");
+        kestrix::Outcome<> r;
+        {
+            const kestrix::test::ScopedFileSizeLimit limit(16 * 1024);
+            r = withBackup ? kestrix::SaveKeepingTail(target, Bytes(100, 0x22), backup)
+                           : kestrix::SaveReplacing(target, Bytes(32 * 1024, 0x22));
+        }
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.problem().what, kestrix::msg::kDiskFull);
+        EXPECT_EQ(r.problem().file, withBackup ? backup : target);
+        EXPECT_EQ(*kestrix::ReadFileBytes(target), old);
+        EXPECT_EQ(*kestrix::ReadFileBytes(backup), earlier);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+            << "a temporary file was left";
+    }
+}
+
+TEST_F(FileIoTest, ASymlinkedFileIsSavedThroughItsLink) {
+    // The save folder links to a file on another disk, through a chain of a relative and an
+    // absolute link.
+    fs::create_directories(dir_ / "other disk");
+    fs::create_directories(dir_ / "SETDATA");
+    const fs::path real = dir_ / "other disk" / "EDATA000.13q";
+    Write(real, {1, 2, 3, 4});
+    fs::create_symlink(real, dir_ / "other disk" / "current");
+    const fs::path link = dir_ / "SETDATA" / "EDATA000.13q";
+    fs::create_symlink("../other disk/current", link);
+
+    const auto r = kestrix::SaveKeepingTail(link, {9, 9}, dir_ / "SETDATA" / "EDATA000.13q.bak");
+    ASSERT_TRUE(r.ok()) << r.problem().Text();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "other disk" / "current"));
+    EXPECT_EQ(*kestrix::ReadFileBytes(real), (Bytes{9, 9, 3, 4}));
+    EXPECT_EQ(*kestrix::ReadFileBytes(dir_ / "SETDATA" / "EDATA000.13q.bak"), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "other disk"), fs::directory_iterator()),
+              2);
+}
+
+TEST_F(FileIoTest, PermissionsAndOwnerAreKept) {
+    const fs::path target = dir_ / "KDATA000.13T";
+    const fs::path backup = dir_ / "KDATA000.13T.bak";
+    Write(target, {1, 2, 3});
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, perms);
+    const bool privileged = ::geteuid() == 0;
+    if (privileged) {  // only a privileged user can hand a file to another owner
+        ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
+    }
+
+    ASSERT_TRUE(kestrix::SaveKeepingTail(target, {5}, backup).ok());
+    for (const fs::path& file : {target, backup}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        if (privileged) {
+            EXPECT_EQ(status.st_uid, 4321u);
+            EXPECT_EQ(status.st_gid, 4321u);
+        }
+    }
+}
+
+TEST_F(FileIoTest, TemporaryFilesOfAKilledSaveAreRemovedAndNeverRead) {
+    const fs::path target = dir_ / "KDATA000.13T";
+    Write(target, {1, 2, 3});
+    Write(dir_ / ".KDATA000.13T.kestrix-tmp", Bytes(50, 0xEE));
+    Write(dir_ / ".KDATA000.13T.bak.kestrix-tmp", Bytes(50, 0xDD));
+    ASSERT_TRUE(kestrix::SaveKeepingTail(target, {7}, dir_ / "KDATA000.13T.bak").ok());
+    EXPECT_EQ(*kestrix::ReadFileBytes(target), (Bytes{7, 2, 3}));
+    EXPECT_EQ(*kestrix::ReadFileBytes(dir_ / "KDATA000.13T.bak"), (Bytes{1, 2, 3}));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"KDATA000.13T", "KDATA000.13T.bak"}));
 }
 
 TEST_F(FileIoTest, ReadStopsAtTheLimit) {
