@@ -24,6 +24,7 @@
 #include "core/io/file_io.h"
 #include "core/items/item_file.h"
 #include "core/officer/officer_fixtures.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 using namespace kestrix;
@@ -169,7 +170,7 @@ TEST_P(SaveCrashTest, AKilledSaveLeavesTheFileAndItsBackupUsable) {
     const Bytes tail = Tail();
 
     // What a completed save makes of the old file, and of that again; and how long a save takes.
-    test::WriteFile(file, oldBytes);
+    test::WriteBytes(file, oldBytes);
     auto longest = SaveToTheEnd(subject.kind, file);
     const Bytes newBytes = *ReadFileBytes(file);
     ASSERT_EQ(*ReadFileBytes(backup), oldBytes);
@@ -186,9 +187,9 @@ TEST_P(SaveCrashTest, AKilledSaveLeavesTheFileAndItsBackupUsable) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const bool hadBackup = kill % 2 == 0;
         fs::remove(backup);
-        test::WriteFile(file, oldBytes);
+        test::WriteBytes(file, oldBytes);
         if (hadBackup)
-            test::WriteFile(backup, earlierBackup);
+            test::WriteBytes(backup, earlierBackup);
 
         {
             HelperRun run(subject.kind, file);
