@@ -41,9 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Dying in a scenario's start year: still alive during it.
         AgesCase{"1540", "28", "1568", {" 7岁", " 16岁", " 29岁", "已成仙", "已成仙", " 26岁"}},
         // Leading numbers only; texts without digits count as 0.
-        AgesCase{"1560年", "abc", "1560", {"诞生前", "诞生前", "已成仙", "已成仙", "已成仙", "已成仙"}},
+        AgesCase{
+            "1560年", "abc", "1560", {"诞生前", "诞生前", "已成仙", "已成仙", "已成仙", "已成仙"}},
         // Numbers at the ends of the 32-bit range do not overflow the death year.
-        AgesCase{"2147483647", "2147483647", "4294967294",
+        AgesCase{"2147483647",
+                 "2147483647",
+                 "4294967294",
                  {"诞生前", "诞生前", "诞生前", "诞生前", "诞生前", "诞生前"}}));
 
 }  // namespace
