@@ -1,10 +1,12 @@
 // Kestrix: the launcher comes first; the editors plug into it through StartupHooks.
 
 #include <QApplication>
+#include <memory>
 
 #include "core/config/paths.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
+#include "ui/editor/officer_editor_run.h"
 #include "ui/items/item_editor.h"
 #include "ui/startup/launcher.h"
 
@@ -18,6 +20,14 @@ int main(int argc, char* argv[]) {
     kestrix::ui::StartupHooks hooks;
     hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
         return new kestrix::ui::ItemEditorWindow(c);
+    };
+
+    // The officer editor's run lives until the program ends, and goes before the application.
+    std::unique_ptr<kestrix::ui::OfficerEditorRun> officerRun;
+    hooks.openOfficerEditor = [&officerRun](kestrix::ui::AppContext& c) {
+        // The list window joins through this factory; without one the editor runs alone.
+        const kestrix::ui::ListWindowFactory makeList;
+        officerRun = kestrix::ui::OfficerEditorRun::Open(c, makeList);
     };
 
     kestrix::ui::LauncherWindow launcher(ctx, std::move(hooks));
