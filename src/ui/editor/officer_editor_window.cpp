@@ -179,7 +179,7 @@ void OfficerEditorWindow::buildBackground() {
     const std::array<const char*, 5> abilities{"統率", "武勇", "知略", "政治", "義理"};
     const std::array<int, 5> abilityLefts{1080, 2520, 3840, 5280, 6600};
     for (std::size_t i = 0; i < abilities.size(); ++i)
-        labels.push_back({QRect(abilityLefts[i] + 300, 7040, 700, 270),
+        labels.push_back({QRect(abilityLefts[i] + 420, 7040, 700, 270),
                           QString::fromUtf8(abilities[i]), smallFont});
     const std::array<const char*, 5> aptitudes{"足軽", "騎馬", "弓", "鉄砲", "兵器"};
     const std::array<int, 5> aptitudeLefts{1080, 2400, 3720, 5160, 6520};
@@ -194,9 +194,6 @@ void OfficerEditorWindow::buildBackground() {
         labels.push_back({QRect(scenarioPlaces[i].x() - 1850, scenarioPlaces[i].y(), 1800, 270),
                           QStringLiteral("%1年剧本").arg(kScenarioYears[i]), smallFont,
                           colours::kInk, Qt::AlignRight | Qt::AlignVCenter});
-    for (BackgroundLabel& label : labels)
-        label.twips =
-            TwipsRect(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
     SetBackground(this, WindowBackground(size(), labels));
 
     auto* decoration = new QLabel(this);  // Picture1

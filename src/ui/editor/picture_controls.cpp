@@ -79,7 +79,12 @@ VoiceDropDown::VoiceDropDown(QWidget* window, int leftTwips, int topTwips)
 
     list_ = new QWidget(window);
     list_->setObjectName(QStringLiteral("Pic_sen2"));
+    // Its own plain face: the window's background picture would show through shifted.
     list_->setAutoFillBackground(true);
+    QPalette face = list_->palette();
+    face.setColor(QPalette::Window, colours::kParchmentDark);
+    face.setBrush(QPalette::Window, colours::kParchmentDark);
+    list_->setPalette(face);
     PlaceTwips(list_, leftTwips, topTwips + kVoiceHeaderHeight, kVoiceListWidth, 0);
     list_->setFixedWidth(Px(kVoiceListWidth));
 
