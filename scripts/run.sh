@@ -35,5 +35,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: start Kestrix from a desktop session (or under xvfb-run)." >&2
     exit 1
 fi
+# A Wayland desktop lets no program place its own windows, and the list window docks against the
+# editor's left edge: run on XWayland (the X11 platform) when it is there, unless a platform was
+# chosen already.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    export QT_QPA_PLATFORM=xcb
+fi
 echo "Starting Kestrix with WINEPREFIX=$prefix"
 exec env WINEPREFIX="$prefix" "$bin/Kestrix"

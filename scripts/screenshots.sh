@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of the launcher, the splash, the item editor and Zad, headless, into
-# docs/. The item editor and Zad read the demo game in registry mode.
+# Makes the README's pictures of the launcher, the splash, the officer editor with its list window,
+# the item editor and Zad, headless, into docs/. The editors and Zad read the demo game in registry
+# mode.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -12,4 +13,5 @@ build/bin/kestrix-cli demo "$demo/prefix" >/dev/null
 mkdir -p docs
 WINEPREFIX="$demo/prefix" QT_QPA_PLATFORM=offscreen \
     build/tools/screenshots/kestrix_screenshots "$root/build/bin" "$root/docs"
-echo "Wrote docs/launcher.png, docs/splash.png, docs/items.png, docs/items_chooser.png, docs/zad.png"
+echo "Wrote docs/launcher.png, docs/splash.png, docs/officers.png, docs/items.png, docs/items_chooser.png,"
+echo "      docs/zad.png"

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/config/paths.h"
@@ -23,7 +24,11 @@
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
+#include "ui/editor/officer_document.h"
+#include "ui/editor/officer_editor_run.h"
+#include "ui/editor/officer_editor_window.h"
 #include "ui/items/item_editor.h"
+#include "ui/list/officer_list_window.h"
 #include "ui/settool/settool_window.h"
 #include "ui/startup/launcher.h"
 #include "ui/startup/splash.h"
@@ -58,6 +63,21 @@ QImage Framed(QWidget& window) {
         p.drawLine(c + QPoint(-5, 5), c + QPoint(5, -5));
     }
     p.drawPixmap(border, border + bar, client);
+    return out;
+}
+
+// The list window's framed picture against the editor's left edge, tops aligned, as they dock.
+QImage Docked(QWidget& editor, QWidget* list) {
+    const QImage right = editor.grab().toImage();
+    if (!list)
+        return right;
+    const QImage left = Framed(*list);
+    QImage out(left.width() + right.width(), std::max(left.height(), right.height()),
+               QImage::Format_ARGB32);
+    out.fill(QColor(40, 30, 24));
+    QPainter p(&out);
+    p.drawImage(0, 0, left);
+    p.drawImage(left.width(), 0, right);
     return out;
 }
 
@@ -120,6 +140,16 @@ int main(int argc, char* argv[]) {
         items.findChild<QAbstractButton*>(QStringLiteral("Command4"))->click();
         items.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
         ok &= Save(Framed(items), out.filePath("items_chooser.png"));
+
+        // The officer editor on the demo game, its first officer picked, with the list window.
+        const auto officers = OfficerEditorRun::Open(ctx, MakeDockedListWindow);
+        if (!officers) {
+            QTextStream(stderr) << "the officer editor did not open\n";
+            return 1;
+        }
+        officers->document().setCurrentSlot(0);
+        ok &= Save(Docked(officers->editor(), officers->listWindow()),
+                   out.filePath("officers.png"));
     }
     {
         QApplication::setApplicationName(QStringLiteral("Zad"));

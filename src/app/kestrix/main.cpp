@@ -1,11 +1,14 @@
 // Kestrix: the launcher comes first; the editors plug into it through StartupHooks.
 
 #include <QApplication>
+#include <memory>
 
 #include "core/config/paths.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
+#include "ui/editor/officer_editor_run.h"
 #include "ui/items/item_editor.h"
+#include "ui/list/officer_list_window.h"
 #include "ui/startup/launcher.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +21,12 @@ int main(int argc, char* argv[]) {
     kestrix::ui::StartupHooks hooks;
     hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
         return new kestrix::ui::ItemEditorWindow(c);
+    };
+
+    // The officer editor's run lives until the program ends, and goes before the application.
+    std::unique_ptr<kestrix::ui::OfficerEditorRun> officerRun;
+    hooks.openOfficerEditor = [&officerRun](kestrix::ui::AppContext& c) {
+        officerRun = kestrix::ui::OfficerEditorRun::Open(c, kestrix::ui::MakeDockedListWindow);
     };
 
     kestrix::ui::LauncherWindow launcher(ctx, std::move(hooks));

@@ -35,6 +35,9 @@ inline constexpr const char* kTableFull =
 inline constexpr const char* kNoOfficerSelected =
     "没有选择要修改的武将，请先在武将列表中点选一名武将。";
 inline constexpr const char* kWrongRecord = "选择记录错误！";
+// Asked before a close or quit would lose changes of the officer table (Yes / No / Cancel).
+inline constexpr const char* kOfficerChangesUnsaved =
+    "武将数据已修改，尚未保存。\n是：保存后继续　否：不保存　取消：返回编辑";
 
 // Exchange files.
 inline constexpr const char* kExchangeUnreadable = "无法读取武将文件";

@@ -17,14 +17,20 @@ QString FromUtf8(std::string_view utf8) {
 }
 
 QString DisplayText(std::string_view cp936, UiScript script) {
-    const std::string shown = ToUiScript(cp936, script);
     // BIG shows what a Traditional-Chinese system shows for the BIG5 bytes.
-    return script == UiScript::BIG ? FromUtf8(Big5ToUtf8(shown)) : FromCp936(shown);
+    return ScriptBytesToText(ToUiScript(cp936, script), script);
 }
 
 std::string FromDisplayText(const QString& shown, UiScript script) {
-    return FromUiScript(script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown),
-                        script);
+    return FromUiScript(TextToScriptBytes(shown, script), script);
+}
+
+QString ScriptBytesToText(std::string_view bytes, UiScript script) {
+    return script == UiScript::BIG ? FromUtf8(Big5ToUtf8(bytes)) : FromCp936(bytes);
+}
+
+std::string TextToScriptBytes(const QString& shown, UiScript script) {
+    return script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown);
 }
 
 }  // namespace kestrix::ui

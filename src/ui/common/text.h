@@ -24,4 +24,9 @@ QString DisplayText(std::string_view cp936, UiScript script);
 // The code-page-936 Simplified bytes of a text the user typed or saw in a script.
 std::string FromDisplayText(const QString& shown, UiScript script);
 
+// A text already in a script's bytes (BIG5 for BIG, else code page 936) on screen, and back: the
+// form of the editor holds its texts this way.
+QString ScriptBytesToText(std::string_view bytes, UiScript script);
+std::string TextToScriptBytes(const QString& shown, UiScript script);
+
 }  // namespace kestrix::ui

@@ -41,8 +41,8 @@ Outcome<> OfficerDocument::saveAll() {
 }
 
 void OfficerDocument::setCurrentSlot(int slot) {
-    if (slot == workspace_.currentSlot())
-        return;
+    // Told even when the slot stays: picking the row shown already (the first row at start is
+    // slot 0) shows that officer again.
     workspace_.setCurrentSlot(slot);
     Q_EMIT currentSlotChanged(slot);
 }

@@ -33,6 +33,7 @@ class OfficerDocument : public QObject {
     Outcome<> deleteRow(int gridRow);
     Outcome<> saveAll();
 
+    // A pick of the grid: emits currentSlotChanged every time, also for the slot already current.
     void setCurrentSlot(int slot);
     void setScript(UiScript script);
 

@@ -230,6 +230,11 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     PlaceOnTab(officerGrid_, 60, 360, 3015, 4335);
     connect(officerGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OfficerListWindow::onGridSelectionChanged);
+    // A click on the row already picked (the first row at start) shows its officer again.
+    connect(officerGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == document_.currentSlot())
+            document_.setCurrentSlot(index.row());
+    });
     officerGrid_->viewport()->installEventFilter(this);
     officerGrid_->horizontalHeader()->installEventFilter(this);
 
@@ -493,6 +498,11 @@ void OfficerListWindow::updateLamps() {
         lampPictures_[lamp * 2]->setVisible(s.found);
         lampPictures_[lamp * 2 + 1]->setVisible(!s.found);
     }
+}
+
+DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document) {
+    auto* list = new OfficerListWindow(ctx, document);
+    return {list, [list] { return list->autoFollow(); }};
 }
 
 }  // namespace kestrix::ui

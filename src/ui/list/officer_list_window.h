@@ -10,6 +10,7 @@
 
 #include "core/list/status_lamps.h"
 #include "ui/common/app_context.h"
+#include "ui/editor/officer_editor_run.h"
 #include "ui/list/grid_portraits.h"
 
 class QAction;
@@ -118,5 +119,8 @@ class OfficerListWindow : public QWidget {
     QAction* tutorialAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 };
+
+// The list window as the officer editor's run docks it beside the editor.
+DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document);
 
 }  // namespace kestrix::ui

@@ -45,9 +45,10 @@ class OfficerDocumentTest : public QObject {
         QCOMPARE(modified.count(), 1);
 
         document.setCurrentSlot(0);
-        QCOMPARE(slot.count(), 0);  // already there
+        QCOMPARE(slot.count(), 1);  // already there, and picked again
         document.setCurrentSlot(-1);
-        QCOMPARE(slot.count(), 1);
+        QCOMPARE(slot.count(), 2);
+        QCOMPARE(document.currentSlot(), -1);
 
         QVERIFY(document.saveAll().ok());
         QCOMPARE(modified.count(), 2);

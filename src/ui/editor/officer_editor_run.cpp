@@ -1,0 +1,48 @@
+#include "ui/editor/officer_editor_run.h"
+
+#include <QWidget>
+
+#include "core/config/paths.h"
+#include "core/io/messages.h"
+#include "ui/common/library_check.h"
+#include "ui/common/text.h"
+#include "ui/editor/officer_document.h"
+#include "ui/editor/officer_editor_window.h"
+
+namespace kestrix::ui {
+
+std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
+                                                         const ListWindowFactory& makeList) {
+    if (!CheckLibrariesOrStartZad(ctx, nullptr))
+        return nullptr;
+
+    std::unique_ptr<OfficerEditorRun> run(new OfficerEditorRun);
+    run->document_ = std::make_unique<OfficerDocument>(
+        ctx.edition, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),
+                                           NativePath(ctx.paths.BushouFolder), ctx.programFolder});
+    const Outcome<TableLoadInfo> loaded = run->document_->load();
+
+    run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);
+    OfficerEditorWindow& editor = *run->editor_;
+    if (makeList) {
+        DockedListWindow list = makeList(ctx, *run->document_);
+        run->list_.reset(list.window);
+        editor.setDockedWindow(list.window, std::move(list.autoFollow));
+    }
+    editor.show();
+    editor.placeOnScreen();
+    if (run->list_) {
+        run->list_->show();
+        editor.placeOnScreen();  // the list's frame is known once it is shown
+    }
+
+    if (!loaded)
+        ctx.shell.error(&editor, QStringLiteral("提示"), FromUtf8(loaded.problem().Text()));
+    else if (!loaded->rosterNote.empty())
+        ctx.shell.warning(&editor, QStringLiteral("提示"), FromUtf8(loaded->rosterNote));
+    return run;
+}
+
+OfficerEditorRun::~OfficerEditorRun() = default;
+
+}  // namespace kestrix::ui

@@ -1,0 +1,61 @@
+#pragma once
+// The officer-editing run that the splash starts: the document over the edition's edit-data file,
+// the editor window Form1 and the list window Form2 docked against its left edge.
+//
+// The list window is made by a factory so that this run does not depend on its class:
+//
+//     ListWindowFactory makeList = [](AppContext& c, OfficerDocument& d) {
+//         auto* list = new OfficerListWindow(c, d);
+//         return DockedListWindow{list, [list] { return list->autoFollow(); }};
+//     };
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "ui/common/app_context.h"
+
+class QWidget;
+
+namespace kestrix::ui {
+
+class OfficerDocument;
+class OfficerEditorWindow;
+
+// A list window made for a run: a top-level window (not yet shown) and whether it follows the
+// editor now.
+struct DockedListWindow {
+    QWidget* window = nullptr;
+    std::function<bool()> autoFollow;
+};
+using ListWindowFactory = std::function<DockedListWindow(AppContext&, OfficerDocument&)>;
+
+class OfficerEditorRun {
+  public:
+    // The editor's load: the library check first (a missing library says so, starts Zad, ends the
+    // program and gives null); then the edit-data file is read, the two windows are made, placed
+    // against the right edge of the screen and shown, the editor first. A file that cannot be
+    // read is reported and the run goes on with an empty table. `makeList` may be empty: then
+    // the editor runs alone.
+    static std::unique_ptr<OfficerEditorRun> Open(AppContext& ctx,
+                                                  const ListWindowFactory& makeList);
+
+    ~OfficerEditorRun();
+    OfficerEditorRun(const OfficerEditorRun&) = delete;
+    OfficerEditorRun& operator=(const OfficerEditorRun&) = delete;
+
+    OfficerDocument& document() { return *document_; }
+    OfficerEditorWindow& editor() { return *editor_; }
+    QWidget* listWindow() { return list_.get(); }
+
+  private:
+    OfficerEditorRun() = default;
+
+    // Destroyed in reverse: the windows before the document they show.
+    std::unique_ptr<OfficerDocument> document_;
+    std::unique_ptr<OfficerEditorWindow> editor_;
+    std::unique_ptr<QWidget> list_;
+};
+
+}  // namespace kestrix::ui

@@ -1,0 +1,189 @@
+#pragma once
+// Form1, the officer editor window: a borderless window with our own background carrying the
+// field labels, showing one officer as the editor's values (OfficerForm). It reads and writes the
+// officer table only through the document: a grid pick (currentSlotChanged) or an exchange import
+// shows that officer; modify and add store the values through the document. The dialogs of other
+// windows (abilities, castle, historical picker, portrait browser, export) are asked for by
+// signals; whoever opens them writes the result back through the setters below.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/editor/officer_form.h"
+#include "core/portrait/portrait_library.h"
+#include "ui/common/app_context.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace kestrix::ui {
+
+class BiographyLine;
+class EditorPictureButton;
+class OfficerDocument;
+class OptionTile;
+class VoiceDropDown;
+
+class OfficerEditorWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kWidthTwips = 14775;
+    static constexpr int kHeightTwips = 9855;
+
+    // Shows the document's opening values. The document must be loaded and outlive the window.
+    OfficerEditorWindow(AppContext& ctx, OfficerDocument& document, QWidget* parent = nullptr);
+    ~OfficerEditorWindow() override;
+
+    // The editor's values as the controls hold them, and placing values into the controls.
+    OfficerForm form() const;
+    void showForm(const OfficerForm& values);
+
+    // SMJS: the death year and the six scenario labels from the year and lifespan boxes.
+    void recomputeScenarioAges();
+
+    // Click_opt, Click_Pic_opt_CZ, Click_opt_sf, Click_snd: show and keep a gender (0, 1), an
+    // origin (0 .. 7), a status (7 家臣, 3 浪人) or a voice. Values without a picture are kept as
+    // they are with no picture chosen, so storing the officer keeps them.
+    void chooseGender(int gender);
+    void chooseOrigin(int origin);
+    void chooseStatus(int status);
+    void chooseVoice(int voice);
+    int selectedGender() const { return selectedGender_; }
+    int selectedOrigin() const { return selectedOrigin_; }
+    int selectedStatus() const { return selectedStatus_; }
+    int selectedVoice() const;
+
+    // What the picker, the dialogs and the browser write back.
+    void setRelatedOfficer(int box, const RelatedOfficerView& officer);
+    void setPortrait(std::int32_t selection);
+
+    // The list window that stands against this window's left edge. While `autoFollow` answers
+    // true, it follows every move of this window and is put back when moved away on its own.
+    void setDockedWindow(QWidget* list, std::function<bool()> autoFollow);
+    // Puts the docked window against this window's left edge now.
+    void dockListWindow();
+    // Places this window against the right edge of its screen, at the top, and docks the list
+    // window; on a screen too narrow for both, the list window stays on the screen.
+    void placeOnScreen();
+
+    // The question before unsaved changes are lost: Save / Discard / Cancel. True when the caller
+    // may go on (saved, discarded or nothing to lose); a failed save says why and answers false.
+    bool settleUnsavedChanges();
+
+    // ChangWJ and Add: ask, then store the values through the document.
+    void modifyCurrentOfficer();
+    void addNewOfficer();
+    // The quit button: ask, then end the program without saving.
+    void quitEditor();
+
+  Q_SIGNALS:
+    // Pic_Chang_LL(0): the ability dialog; Pic_Chang_LL(7): the castle dialog.
+    void abilityDialogRequested();
+    void castleDialogRequested();
+    // Pic_Chang_LL(3 .. 6): the historical picker for related-officer row pickerMode − 3.
+    void relatedOfficerPickRequested(int pickerMode);
+    // Pic_CG(0): the portrait browser.
+    void portraitBrowserRequested();
+    // Command3: export the values to an exchange file.
+    void exportRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildBackground();
+    void buildNames();
+    void buildPortraitAndOptions();
+    void buildAbilities();
+    void buildRelated();
+    void buildYears();
+    void buildBiography();
+    void buildCommands();
+    void openPortraitLibraries();
+
+    EditorPictureButton* makeButton(const QString& caption, const QString& objectName, int left,
+                                    int top, int width, int height);
+    QPixmap portraitPixmap(const std::optional<PortraitPicture>& picture, bool large, QSize box);
+    void fillDistributionList();
+    void showSlot(const OfficerSlot& slot);
+    void onBiographyChanged(int index);
+    void onYearBarMoved(int value);
+    void onLifespanBarMoved(int value);
+    void reportProblem(const Problem& problem);
+
+    AppContext& ctx_;
+    OfficerDocument& document_;
+    std::optional<ShownOfficer> shown_;
+    bool filling_ = false;  // the window, not the user, is setting the controls
+
+    // Kept values of the option pictures and dialogs.
+    int selectedGender_ = 1;
+    int selectedOrigin_ = 0;
+    int selectedStatus_ = 7;
+    std::int32_t selectedCastle_ = 0;
+    std::int32_t selectedPortrait_ = 0;
+    std::optional<PortraitPicture> portraitPicture_;
+    std::array<RelatedOfficerView, 4> related_;
+
+    // Libraries for the pictures: large and small of the main and the extended set.
+    std::optional<PortraitLibrary> largeMain_, smallMain_, largeExtended_, smallExtended_;
+    PortraitDrawer drawer_;
+
+    QPointer<QWidget> list_;
+    std::function<bool()> autoFollow_;
+    std::optional<QPoint> manualDragOffset_;  // when the platform cannot move the window itself
+
+  public:
+    // The controls, named for what they hold; their object names are the window's control names.
+    std::array<QLineEdit*, 2> nameEdits_{};                 // tx_Name1(0) family, (1) given
+    std::array<QLineEdit*, 2> readingEdits_{};              // tx_DY(0), tx_DY(1)
+    QComboBox* distributionList_ = nullptr;                 // Com_PX (hidden)
+    QLineEdit* distributionValue_ = nullptr;                // tx_PX (hidden)
+    QLabel* bloodClanText_ = nullptr;                       // Label7(0) (hidden)
+    QLineEdit* bloodClanValue_ = nullptr;                   // tx_XZ (hidden)
+    QLabel* portraitBox_ = nullptr;                         // CG_PIC
+    EditorPictureButton* portraitButton_ = nullptr;         // Pic_CG(0)
+    std::array<OptionTile*, 2> genderTiles_{};              // Pic_opt(0) 女, Pic_opt(1) 男
+    VoiceDropDown* voice_ = nullptr;                        // Pic_Sen, PIC_snd(0..12), Pic_sen2
+    std::array<OptionTile*, 8> originTiles_{};              // Pic_opt_CZ(0..7)
+    std::array<OptionTile*, 2> statusTiles_{};              // Pic_opt_SF(0) 家臣, (1) 浪人
+    std::array<EditorPictureButton*, 8> changeButtons_{};   // Pic_Chang_LL(0..7)
+    std::array<QLabel*, 5> abilityLabels_{};                // lb4W(0..4)
+    std::array<QComboBox*, 5> aptitudeLists_{};             // Com_SS(0..4)
+    QComboBox* tacticList_ = nullptr;                       // COB_ZF
+    QComboBox* appearanceList_ = nullptr;                   // COM_INOUT
+    QComboBox* styleList_ = nullptr;                        // COMLLF
+    QLabel* castleNameLabel_ = nullptr;                     // lb_CityName
+    std::array<QLabel*, 4> relatedNameLabels_{};            // LB_XXWJ(0..3)
+    std::array<QLabel*, 4> relatedPictures_{};              // PIC_SWJ(0..3)
+    std::array<QLineEdit*, 4> relatedNumbers_{};            // tx_XXWJ(0..3) (hidden)
+    std::array<EditorPictureButton*, 3> clearButtons_{};    // Pic_cancel(0..2)
+    QLabel* affinityWarning_ = nullptr;                     // Label5
+    std::array<EditorPictureButton*, 2> minimumButtons_{};  // Pic_Min(0) year, (1) lifespan
+    std::array<EditorPictureButton*, 2> maximumButtons_{};  // Pic_Max(0), Pic_Max(1)
+    QScrollBar* yearBar_ = nullptr;                         // pbar_year
+    QScrollBar* lifespanBar_ = nullptr;                     // pbar_age
+    QLineEdit* birthYearEdit_ = nullptr;                    // TX_year
+    QLineEdit* lifespanEdit_ = nullptr;                     // TX_age
+    std::array<QLabel*, 7> yearLabels_{};  // lb_sm(0) death year, lb_sm(1..6) scenario ages
+    std::array<BiographyLine*, 4> biographyLines_{};  // Tx_Lz(0..3)
+    QPushButton* exportButton_ = nullptr;             // Command3
+    EditorPictureButton* modifyButton_ = nullptr;     // Pic_YN(0)
+    EditorPictureButton* addButton_ = nullptr;        // Pic_YN(1)
+    EditorPictureButton* quitButton_ = nullptr;       // Pic_YN(2)
+};
+
+}  // namespace kestrix::ui

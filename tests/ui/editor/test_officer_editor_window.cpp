@@ -1,0 +1,537 @@
+// The officer editor window Form1 and the run that opens it, driven headless through a
+// ScriptedShell on a small game folder built here.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "core/config/config_fixtures.h"
+#include "core/config/paths.h"
+#include "core/editor/editor_lists.h"
+#include "core/encoding/encoding.h"
+#include "core/encoding/unicode.h"
+#include "core/officer/officer_text.h"
+#include "ui/common/scripted_shell.h"
+#include "ui/common/text.h"
+#include "ui/editor/officer_document.h"
+#include "ui/editor/officer_editor_run.h"
+#include "ui/editor/officer_editor_window.h"
+#include "ui/editor/picture_controls.h"
+
+using namespace kestrix;
+using namespace kestrix::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMainLibraries[] = {"KAO_l.N13", "KAO_M.N13", "KAO_s.N13"};
+const char* const kExtendedLibraries[] = {"EDIT_KAO_l.N13", "EDIT_KAO_M.n13", "EDIT_KAO_s.N13"};
+
+// A game folder: the six portrait libraries (present, not drawable), an exchange folder and,
+// when asked, an edit-data file of two officers.
+struct Game {
+    test::TempFolder folder;
+    ScriptedShell shell;
+    AppContext ctx{shell, ProgramFolder()};
+
+    explicit Game(bool withOfficers = true) {
+        for (const char* name : kMainLibraries)
+            test::WriteBytes(folder / "grp" / name, "library");
+        for (const char* name : kExtendedLibraries)
+            test::WriteBytes(folder / "grp" / name, "library");
+        fs::create_directories(folder / "BUSHOU");
+        const std::string root = folder.path().string() + "/";
+        ctx.paths.GamePath = root;
+        ctx.paths.EditKaoPath = root;
+        ctx.paths.WjDatPath = root + "EDATA000.13q";
+        ctx.paths.BushouFolder = root + "BUSHOU/";
+        ctx.pathsLoaded = true;
+        if (withOfficers)
+            writeOfficers();
+    }
+
+    fs::path editData() const { return folder / "EDATA000.13q"; }
+
+    // 甲一: a woman, 浪人, voice 11, favouring officer 339; 乙二: the opening values.
+    void writeOfficers() {
+        OfficerDocument document(kEditionJP, {editData(), folder / "BUSHOU", ProgramFolder()});
+        QVERIFY(document.load().ok());
+        OfficerForm first = document.workspace().DefaultForm();
+        first.names = {Utf8ToCp936("甲"), Utf8ToCp936("一")};
+        first.selectedGender = 0;
+        first.selectedStatus = 3;
+        first.selectedVoice = 11;
+        first.selectedOrigin = 5;
+        first.related[kFavouredBox].number = "339";
+        first.biography = {Utf8ToCp936("一行"), "", "", ""};
+        QVERIFY(document.add(first).ok());
+        OfficerForm second = document.workspace().DefaultForm();
+        second.names = {Utf8ToCp936("乙"), Utf8ToCp936("二")};
+        QVERIFY(document.add(second).ok());
+        QVERIFY(document.saveAll().ok());
+    }
+};
+
+// A list window stand-in: a top-level window with its follow box.
+DockedListWindow MakeList(AppContext&, OfficerDocument&) {
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("Form2"));
+    list->resize(215, 400);
+    auto* follow = new QCheckBox(QStringLiteral("自动跟随"), list);
+    follow->setObjectName(QStringLiteral("CKAuto"));
+    follow->setChecked(true);
+    return {list, [follow] { return follow->isChecked(); }};
+}
+
+template <class T = QWidget>
+T* Child(QWidget& window, const QString& name) {
+    T* child = window.findChild<T*>(name);
+    if (!child)
+        qWarning() << "no control" << name;
+    return child;
+}
+
+QString Text(QWidget& window, const QString& name) {
+    return Child(window, name)->property("text").toString();
+}
+
+void Click(QWidget& window, const QString& name) {
+    QTest::mouseClick(Child(window, name), Qt::LeftButton);
+}
+
+// A typed key carrying text, as a keyboard or an input method delivers it.
+void Type(QWidget* widget, const QString& text, int key = Qt::Key_unknown) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+}
+
+const QString kEighteen = QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未");
+
+}  // namespace
+
+class OfficerEditorWindowTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+
+    void loadOpensBothWindowsWithTheTable() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, MakeList);
+        QVERIFY(run);
+        OfficerEditorWindow& editor = run->editor();
+        QCOMPARE(editor.objectName(), QStringLiteral("Form1"));
+        QVERIFY(editor.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(editor.size(), QSize(985, 657));
+        QVERIFY(editor.isVisible());
+        QVERIFY(run->listWindow()->isVisible());
+        QCOMPARE(run->listWindow()->height(), editor.height());
+        QCOMPARE(run->document().table().officerCount, 2);
+        QVERIFY(game.shell.shown.empty());
+        // The opening values of a new officer.
+        QCOMPARE(Text(editor, "tx_Name1(0)"), QStringLiteral("新"));
+        QCOMPARE(Text(editor, "tx_Name1(1)"), QStringLiteral("武将"));
+        QCOMPARE(Text(editor, "TX_year"), QStringLiteral("1500"));
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1551"));
+        QCOMPARE(Text(editor, "tx_XXWJ(0)"), QStringLiteral("339"));
+        QCOMPARE(Child<QComboBox>(editor, "COM_INOUT")->currentText(), QStringLiteral("登场"));
+        QCOMPARE(Child<QComboBox>(editor, "COB_ZF")->count(), kTacticCount);
+        QCOMPARE(Child<QComboBox>(editor, "Com_PX")->count(), 101);
+        QCOMPARE(editor.selectedVoice(), 4);
+        QCOMPARE(editor.form().birthYear, std::string("1500"));
+    }
+
+    void missingLibraryStopsTheLoad_data() {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("main") << "KAO_M.N13";
+        QTest::newRow("extended") << "EDIT_KAO_s.N13";
+    }
+    void missingLibraryStopsTheLoad() {
+        QFETCH(QString, library);
+        Game game(false);
+        fs::remove(game.folder / "grp" / library.toStdString());
+        // A program folder with a Zad to start.
+        game.ctx.programFolder = game.folder / "program";
+        test::WriteBytes(ZadProgram(game.ctx.programFolder), "zad");
+        int listsMade = 0;
+        auto run = OfficerEditorRun::Open(game.ctx, [&](AppContext& c, OfficerDocument& d) {
+            ++listsMade;
+            return MakeList(c, d);
+        });
+        QVERIFY(!run);
+        QCOMPARE(listsMade, 0);
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        QCOMPARE(game.shell.shown[0].text, QStringLiteral("主头像库没有找到,准备启动配置工具！"));
+        QCOMPARE(game.shell.started, std::vector<fs::path>{ZadProgram(game.ctx.programFolder)});
+        QCOMPARE(game.shell.quitCount, 1);
+        QVERIFY(!fs::exists(game.editData()));  // nothing was read or created
+    }
+
+    void pickingASlotShowsThatOfficer() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        run->document().setCurrentSlot(1);
+        QCOMPARE(Text(editor, "tx_Name1(0)"), QStringLiteral("乙"));
+        run->document().setCurrentSlot(0);
+        QCOMPARE(Text(editor, "tx_Name1(0)"), QStringLiteral("甲"));
+        QCOMPARE(editor.selectedGender(), 0);
+        QVERIFY(Child<QAbstractButton>(editor, "Pic_opt(0)")->isChecked());
+        QVERIFY(!Child<QAbstractButton>(editor, "Pic_opt(1)")->isChecked());
+        QCOMPARE(editor.selectedStatus(), 3);
+        QVERIFY(Child<QAbstractButton>(editor, "Pic_opt_SF(1)")->isChecked());
+        QCOMPARE(editor.selectedVoice(), 11);
+        QCOMPARE(Child<QAbstractButton>(editor, "Pic_Sen")->text(), QStringLiteral("女性：上品"));
+        QCOMPARE(editor.selectedOrigin(), 5);
+        QVERIFY(Child<QAbstractButton>(editor, "Pic_opt_CZ(5)")->isChecked());
+        QCOMPARE(Text(editor, "tx_XXWJ(1)"), QStringLiteral("339"));
+        QVERIFY(!Text(editor, "LB_XXWJ(1)").isEmpty());
+        // Empty biography lines after the first are disabled by the show.
+        QVERIFY(Child(editor, "Tx_Lz(0)")->isEnabled());
+        QVERIFY(!Child(editor, "Tx_Lz(1)")->isEnabled());
+        // A slot past the officers shows nothing new.
+        run->document().setCurrentSlot(5);
+        QCOMPARE(Text(editor, "tx_Name1(0)"), QStringLiteral("甲"));
+    }
+
+    void yearsAndLifespan() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        auto* yearBar = Child<QScrollBar>(editor, "pbar_year");
+        auto* ageBar = Child<QScrollBar>(editor, "pbar_age");
+        QCOMPARE(yearBar->minimum(), 1);
+        QCOMPARE(yearBar->maximum(), 9999);
+        yearBar->setValue(1560);
+        ageBar->setValue(30);
+        QCOMPARE(Text(editor, "TX_year"), QStringLiteral("1560"));
+        QCOMPARE(Text(editor, "TX_age"), QStringLiteral("30"));
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1590"));
+        const QStringList expected{"诞生前", "诞生前", " 9岁", " 16岁", " 23岁", " 6岁"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Text(editor, QStringLiteral("lb_sm(%1)").arg(i + 1)), expected[i]);
+
+        // Typing does not recompute; the buttons write their text and recompute from the texts.
+        Child<QLineEdit>(editor, "TX_age")->setText(QStringLiteral("50"));
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1590"));
+        Click(editor, "Pic_Min(0)");
+        QCOMPARE(Text(editor, "TX_year"), QStringLiteral("1450"));
+        QCOMPARE(yearBar->value(), 1560);  // the bar stays
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1500"));
+        QCOMPARE(Text(editor, "lb_sm(1)"), QStringLiteral("已成仙"));
+        Click(editor, "Pic_Max(0)");
+        QCOMPARE(Text(editor, "TX_year"), QStringLiteral("1650"));
+        QCOMPARE(Text(editor, "lb_sm(1)"), QStringLiteral("诞生前"));
+        Click(editor, "Pic_Min(1)");
+        QCOMPARE(Text(editor, "TX_age"), QStringLiteral("16"));
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1666"));
+        Click(editor, "Pic_Max(1)");
+        QCOMPARE(Text(editor, "TX_age"), QStringLiteral("110"));
+        QCOMPARE(Text(editor, "lb_sm(0)"), QStringLiteral("1760"));
+    }
+
+    void biographyKeysAndEnabling() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        std::array<QLineEdit*, 4> lines{};
+        for (int i = 0; i < 4; ++i)
+            lines[static_cast<std::size_t>(i)] =
+                Child<QLineEdit>(editor, QStringLiteral("Tx_Lz(%1)").arg(i));
+        QCOMPARE(lines[0]->maxLength(), 18);
+
+        // Single-byte characters are refused; double-byte ones pass.
+        lines[0]->setFocus();
+        Type(lines[0], QStringLiteral("a"), Qt::Key_A);
+        Type(lines[0], QStringLiteral("1"), Qt::Key_1);
+        QCOMPARE(lines[0]->text(), QString());
+        Type(lines[0], QStringLiteral("传"));
+        QCOMPARE(lines[0]->text(), QStringLiteral("传"));
+        // Enter on a short line does nothing.
+        Type(lines[0], QStringLiteral("\r"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), lines[0]);
+        QCOMPARE(lines[0]->text(), QStringLiteral("传"));
+
+        // A full line enables the next; Enter on it moves there with the caret at the start.
+        lines[1]->setText(QStringLiteral("旧文"));
+        lines[1]->setEnabled(false);
+        lines[0]->setText(kEighteen);
+        QVERIFY(lines[1]->isEnabled());
+        Type(lines[0], QStringLiteral("\r"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), lines[1]);
+        QCOMPARE(lines[1]->cursorPosition(), 0);
+        QVERIFY(!lines[1]->hasSelectedText());
+
+        // Emptying line 2 disables it and puts the caret at the end of line 1.
+        lines[2]->setText(QStringLiteral("第三"));
+        lines[2]->setFocus();
+        lines[2]->clear();
+        QVERIFY(!lines[2]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), lines[1]);
+        QCOMPARE(lines[1]->cursorPosition(), lines[1]->text().size());
+        // Emptying line 0 changes nothing.
+        lines[0]->clear();
+        QVERIFY(lines[0]->isEnabled());
+
+        // A click on a disabled line goes to the end of line 0.
+        lines[0]->setText(QStringLiteral("首行"));
+        lines[3]->setFocus();
+        lines[3]->setEnabled(false);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                          lines[3]->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(lines[3], &press);
+        QCOMPARE(QApplication::focusWidget(), lines[0]);
+        QCOMPARE(lines[0]->cursorPosition(), 2);
+    }
+
+    void clearingARelatedRowKeepsItsNameAndStoresNone() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        run->document().setCurrentSlot(0);
+        const QString name = Text(editor, "LB_XXWJ(1)");
+        QSignalSpy picks(&editor, &OfficerEditorWindow::relatedOfficerPickRequested);
+        Click(editor, "Pic_Chang_LL(4)");
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(picks.at(0).at(0).toInt(), 4);
+
+        Click(editor, "Pic_cancel(0)");
+        QCOMPARE(Text(editor, "tx_XXWJ(1)"), QStringLiteral("-1"));
+        QCOMPARE(Text(editor, "LB_XXWJ(1)"), name);
+        QVERIFY(!editor.findChild<QObject*>("Pic_cancel(3)"));  // row 0 has no clear button
+
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(0)");
+        QCOMPARE(game.shell.shown.back().text,
+                 QStringLiteral("你确定要修改并保存所选择的武将数据吗？"));
+        const OfficerSlot& stored = run->document().table().slots[0];
+        QCOMPARE(stored.favouredOfficer.flag, 0);
+        QCOMPARE(stored.record.gender, 0);  // the shown gender, untouched, is stored
+        QVERIFY(run->document().modified());
+    }
+
+    void voiceList() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        QWidget* list = Child(editor, "Pic_sen2");
+        QCOMPARE(list->height(), 0);
+        QCOMPARE(Child<QAbstractButton>(editor, "Pic_Sen")->text(), QStringLiteral("男性：謀略"));
+
+        Click(editor, "Pic_Sen");
+        QTRY_COMPARE(list->height(), 180);  // 2700 twips
+        QVERIFY(list->isVisible());
+        // Top to bottom, voice 6 missing.
+        QStringList order;
+        for (QAbstractButton* picture : list->findChildren<QAbstractButton*>()) {
+            order << QStringLiteral("%1@%2").arg(picture->objectName()).arg(picture->y());
+        }
+        QCOMPARE(order,
+                 (QStringList{"PIC_snd(1)@0", "PIC_snd(2)@16", "PIC_snd(5)@32", "PIC_snd(6)@48",
+                              "PIC_snd(3)@64", "PIC_snd(4)@80", "PIC_snd(9)@96", "PIC_snd(10)@112",
+                              "PIC_snd(8)@128", "PIC_snd(11)@144", "PIC_snd(12)@160"}));
+        // Choosing shuts the list at once.
+        QTest::mouseClick(Child(editor, "PIC_snd(12)"), Qt::LeftButton);
+        QCOMPARE(editor.selectedVoice(), 11);
+        QCOMPARE(list->height(), 0);
+        QCOMPARE(Child<QAbstractButton>(editor, "Pic_Sen")->text(), QStringLiteral("女性：上品"));
+        // The header opens and shuts it by sliding.
+        Click(editor, "Pic_Sen");
+        QTRY_COMPARE(list->height(), 180);
+        Click(editor, "Pic_Sen");
+        QTRY_COMPARE(list->height(), 0);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(editor.selectedVoice(), 11);
+    }
+
+    void optionPicturesKeepTheirValues() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        auto* man = Child<QAbstractButton>(editor, "Pic_opt(1)");
+        auto* woman = Child<QAbstractButton>(editor, "Pic_opt(0)");
+        QVERIFY(man->isChecked());
+        QTest::mouseClick(woman, Qt::LeftButton);
+        QCOMPARE(editor.selectedGender(), 0);
+        QVERIFY(woman->isChecked() && !man->isChecked());
+        QTest::mouseClick(woman, Qt::LeftButton);  // a second click keeps the choice
+        QVERIFY(woman->isChecked());
+
+        QTest::mouseClick(Child(editor, "Pic_opt_SF(1)"), Qt::LeftButton);
+        QCOMPARE(editor.selectedStatus(), 3);
+        QTest::mouseClick(Child(editor, "Pic_opt_SF(0)"), Qt::LeftButton);
+        QCOMPARE(editor.selectedStatus(), 7);
+        QTest::mouseClick(Child(editor, "Pic_opt_CZ(6)"), Qt::LeftButton);
+        QCOMPARE(editor.selectedOrigin(), 6);
+        int chosen = 0;
+        for (int i = 0; i < 8; ++i)
+            chosen += Child<QAbstractButton>(editor, QStringLiteral("Pic_opt_CZ(%1)").arg(i))
+                          ->isChecked();
+        QCOMPARE(chosen, 1);
+
+        // A status without a picture is kept as it is, with neither picture chosen.
+        editor.chooseStatus(5);
+        QCOMPARE(editor.form().selectedStatus, 5);
+        QVERIFY(!Child<QAbstractButton>(editor, "Pic_opt_SF(0)")->isChecked());
+        QVERIFY(!Child<QAbstractButton>(editor, "Pic_opt_SF(1)")->isChecked());
+
+        // Add stores what the pictures keep.
+        editor.chooseStatus(3);
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(1)");
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("你确定要保存此新武将数据吗？"));
+        QCOMPARE(run->document().table().officerCount, 1);
+        const OfficerSlot& stored = run->document().table().slots[0];
+        QCOMPARE(stored.record.gender, 0);
+        QCOMPARE(stored.record.origin, 6);
+        QCOMPARE(stored.companion.status, 3);
+        // Answering No adds nothing.
+        Click(editor, "Pic_YN(1)");
+        QCOMPARE(run->document().table().officerCount, 1);
+    }
+
+    void picturesButtonsAreNamedAndPressedByKeys() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        const QList<std::pair<const char*, const char*>> names{
+            {"Pic_Chang_LL(0)", "変更"}, {"Pic_CG(0)", "顔変更"},   {"Pic_YN(1)", "增加新武将"},
+            {"Pic_opt(1)", "男"},        {"Pic_opt_SF(0)", "家臣"}, {"Pic_cancel(2)", "削除"},
+            {"Pic_Min(1)", "最小"},      {"Pic_Max(0)", "最大"},    {"Pic_opt_CZ(7)", "庶民"}};
+        for (const auto& [object, caption] : names) {
+            QWidget* w = Child(editor, object);
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                     QString::fromUtf8(caption));
+        }
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QSignalSpy abilities(&editor, &OfficerEditorWindow::abilityDialogRequested);
+        auto* change = Child<QAbstractButton>(editor, "Pic_Chang_LL(0)");
+        change->setFocus();
+        QTest::keyClick(change, Qt::Key_Return);
+        QTRY_COMPARE(abilities.count(), 1);
+        QTest::keyClick(change, Qt::Key_Space);
+        QCOMPARE(abilities.count(), 2);
+        QSignalSpy portraits(&editor, &OfficerEditorWindow::portraitBrowserRequested);
+        QTest::mousePress(Child(editor, "Pic_CG(0)"), Qt::LeftButton);
+        QCOMPARE(portraits.count(), 1);  // on the press
+        QTest::mouseRelease(Child(editor, "Pic_CG(0)"), Qt::LeftButton);
+
+        // Hover and press pictures follow the mouse events.
+        auto* clear = Child<PictureButton>(editor, "Pic_cancel(0)");
+        QCOMPARE(clear->state(), ButtonState::Normal);
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), clear->mapToGlobal(QPointF(3, 3)));
+        QApplication::sendEvent(clear, &enter);
+        QCOMPARE(clear->state(), ButtonState::Hover);
+        QTest::mousePress(clear, Qt::LeftButton);
+        QCOMPARE(clear->state(), ButtonState::Pressed);
+        QTest::mouseRelease(clear, Qt::LeftButton);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(clear, &leave);
+        QCOMPARE(clear->state(), ButtonState::Normal);
+    }
+
+    void distributionList() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        auto* list = Child<QComboBox>(editor, "Com_PX");
+        QVERIFY(list->isHidden());
+        list->setCurrentIndex(1);
+        QCOMPARE(Text(editor, "tx_PX"), QStringLiteral("1500"));
+        list->setCurrentIndex(100);
+        QCOMPARE(Text(editor, "tx_PX"), QStringLiteral("1599"));
+        list->setCurrentIndex(0);
+        QCOMPARE(Text(editor, "tx_PX"), QStringLiteral("-1"));
+    }
+
+    void dockingFollowsWhileTheBoxIsChecked() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, MakeList);
+        OfficerEditorWindow& editor = run->editor();
+        QWidget* list = run->listWindow();
+        auto* follow = list->findChild<QCheckBox*>("CKAuto");
+        editor.move(500, 40);
+        QCOMPARE(list->frameGeometry().topLeft(), QPoint(500 - list->frameGeometry().width(), 40));
+        // Moved away on its own while following: put back.
+        list->move(10, 300);
+        QCOMPARE(list->frameGeometry().topLeft(), QPoint(500 - list->frameGeometry().width(), 40));
+
+        follow->setChecked(false);
+        editor.move(560, 60);
+        QCOMPARE(list->frameGeometry().topLeft(), QPoint(500 - list->frameGeometry().width(), 40));
+        list->move(20, 200);
+        QCOMPARE(list->pos(), QPoint(20, 200));
+        follow->setChecked(true);
+        editor.move(540, 50);
+        QCOMPARE(list->frameGeometry().topLeft(), QPoint(540 - list->frameGeometry().width(), 50));
+    }
+
+    void closingAsksBeforeLosingChanges_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");  // MsgAnswer for the three-way question
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing to lose") << false << int(MsgAnswer::Cancel) << true << false;
+        QTest::newRow("save") << true << int(MsgAnswer::Yes) << true << true;
+        QTest::newRow("discard") << true << int(MsgAnswer::No) << true << false;
+        QTest::newRow("cancel") << true << int(MsgAnswer::Cancel) << false << false;
+    }
+    void closingAsksBeforeLosingChanges() {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        if (modified) {
+            QVERIFY(run->document().deleteRow(1).ok());
+        }
+        game.shell.choiceAnswers = {static_cast<MsgAnswer>(answer)};
+        editor.close();
+        QCOMPARE(editor.isVisible(), !closes);
+        QCOMPARE(game.shell.quitCount, closes ? 1 : 0);
+        QCOMPARE(game.shell.shown.size(), std::size_t{modified ? 1u : 0u});
+        if (modified) {
+            QCOMPARE(game.shell.shown[0].buttons, MsgButtons::YesNoCancel);
+        }
+        QCOMPARE(run->document().modified(), modified && !saved);
+        // What the file holds now.
+        OfficerDocument reread(kEditionJP,
+                               {game.editData(), game.folder / "BUSHOU", ProgramFolder()});
+        QVERIFY(reread.load().ok());
+        QCOMPARE(int(reread.table().officerCount), saved ? 1 : 2);
+    }
+
+    void quitButtonAsks() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        // Without changes: the plain question; No stays.
+        Click(editor, "Pic_YN(2)");
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("你确定要退出编辑器吗？"));
+        QCOMPARE(game.shell.quitCount, 0);
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(2)");
+        QCOMPARE(game.shell.quitCount, 1);
+        // With changes: the three-way question alone; Cancel stays.
+        QVERIFY(run->document().deleteRow(1).ok());
+        game.shell.choiceAnswers = {MsgAnswer::Cancel};
+        const std::size_t before = game.shell.shown.size();
+        Click(editor, "Pic_YN(2)");
+        QCOMPARE(game.shell.shown.size(), before + 1);
+        QCOMPARE(game.shell.shown.back().buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(game.shell.quitCount, 1);
+    }
+};
+
+QTEST_MAIN(OfficerEditorWindowTest)
+#include "test_officer_editor_window.moc"
