@@ -230,9 +230,10 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     PlaceOnTab(officerGrid_, 60, 360, 3015, 4335);
     connect(officerGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OfficerListWindow::onGridSelectionChanged);
-    // A click on the row already picked (the first row at start) shows its officer again.
+    // A click on the row that was already picked (the first row at start) shows its officer
+    // again; a click that changed the pick has told it already.
     connect(officerGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (index.row() == document_.currentSlot())
+        if (index.row() == slotAtPress_)
             document_.setCurrentSlot(index.row());
     });
     officerGrid_->viewport()->installEventFilter(this);
@@ -342,6 +343,8 @@ void OfficerListWindow::onGridSelectionChanged() {
 }
 
 bool OfficerListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == officerGrid_->viewport())
+        slotAtPress_ = document_.currentSlot();
     // A click on a grid without officers picks no officer: the editor points at none.
     if (event->type() == QEvent::MouseButtonRelease && gridModel_->rowCount() == 0 &&
         (watched == officerGrid_->viewport() || watched == officerGrid_->horizontalHeader()) &&

@@ -118,6 +118,7 @@ class OfficerListWindow : public QWidget {
     std::array<QAction*, 3> scriptActions_{};  // GB, BIG, FT
     QAction* tutorialAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    int slotAtPress_ = -2;  // the picked slot when the last mouse press on the grid came
 };
 
 // The list window as the officer editor's run docks it beside the editor.

@@ -9,7 +9,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "core/config/config_fixtures.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
 #include "core/encoding/encoding.h"

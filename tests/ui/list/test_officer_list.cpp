@@ -280,6 +280,12 @@ class OfficerListTest : public QObject {
         game.window->rebuildGrid();
         QCOMPARE(game.document->currentSlot(), 1);
         QCOMPARE(picked.count(), 2);
+
+        // A click on the row already picked tells it again, so the editor shows that officer.
+        const QRect second = grid->visualRect(game.model()->index(1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(picked.count(), 3);
+        QCOMPARE(picked.last().at(0).toInt(), 1);
     }
 
     void deleteMovesSlotsDownAndEndsWithTheHeaderAlone() {
