@@ -51,9 +51,8 @@ void Resave(const OfficerOptions& options) {
     EditDataFile file(options.file);
     const auto table = LoadOrFail(file);
     table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
-    const SaveResult saved = file.SaveAll(*table);
-    if (!saved.ok)
-        Fail(saved.reason);
+    if (const Outcome<> saved = file.SaveAll(*table); !saved)
+        Fail(saved.problem().Text());
     JsonWriter json(std::cout);
     json.BeginObject().Field("officersWritten", table->officerCount).EndObject();
 }

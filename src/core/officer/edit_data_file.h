@@ -90,7 +90,7 @@ class EditDataFile {
     // copies the old file to BackupPath(). Refused with a reason, and nothing written, when the
     // result would not read back as the same officers (an officer with styleIndex -1, or an
     // EmptySlotBlock that does not end the list).
-    SaveResult SaveAll(const OfficerTable& table);
+    Outcome<> SaveAll(const OfficerTable& table);
 
   private:
     std::filesystem::path path_;

@@ -33,7 +33,7 @@ Bytes ExchangeImage(const ExchangeFile& buffer) {
     return out;
 }
 
-SaveResult WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
+Outcome<> WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
     std::memcpy(buffer.header.data(), kFileTag, kFileTagSize);
     std::fill(buffer.header.begin() + kFileTagSize, buffer.header.end(), std::uint8_t{0x20});
     return SaveKeepingTail(path, ExchangeImage(buffer));

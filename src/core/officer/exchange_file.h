@@ -40,6 +40,6 @@ ExchangeRead ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& b
 // (387..395 bytes) from offset 0 of `path`; an existing file is overwritten, bytes beyond the new
 // content are kept. Never leaves a half-written file; a failure comes back with its reason.
 Bytes ExchangeImage(const ExchangeFile& buffer);
-SaveResult WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
+Outcome<> WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
 
 }  // namespace kestrix

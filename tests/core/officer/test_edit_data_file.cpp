@@ -68,8 +68,8 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
     EditDataFile edit(path);
     ASSERT_EQ(edit.Load(*table).status, EditDataLoad::Status::Loaded);
     ASSERT_EQ(table->officerCount, 3);
-    const SaveResult saved = edit.SaveAll(*table);
-    ASSERT_TRUE(saved.ok) << saved.reason;
+    const Outcome<> saved = edit.SaveAll(*table);
+    ASSERT_TRUE(saved.ok()) << saved.problem().Text();
 
     Bytes expected(longer.begin(), longer.begin() + 20);
     std::memcpy(expected.data(), "NOBU13EDIT_V7", 13);
@@ -209,7 +209,7 @@ TEST(EditDataFileTest, MissingFileLoadsEmptyAndIsNotCreated) {
     // The first save creates it.
     table->slots[0] = MakeSlot(0);
     table->officerCount = 1;
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     auto back = NewTable();
     edit.Load(*back);
     EXPECT_EQ(back->officerCount, 1);
@@ -237,9 +237,9 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
         EditDataFile edit(path);
         edit.Load(*table);
         c.change(*table);
-        const SaveResult r = edit.SaveAll(*table);
-        EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_FALSE(r.reason.empty()) << c.name;
+        const Outcome<> r = edit.SaveAll(*table);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_FALSE(r.problem().Text().empty()) << c.name;
         EXPECT_EQ(*ReadFileBytes(path), file.bytes) << c.name;
     }
 
@@ -248,13 +248,13 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     auto table = NewTable();
     EditDataFile edit(path);
     edit.Load(*table);
-    const SaveResult r = edit.SaveAll(*table);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.reason.empty());
+    const Outcome<> r = edit.SaveAll(*table);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.problem().Text().empty());
     EXPECT_EQ(*ReadFileBytes(path), file.bytes);
 
     EditDataFile nowhere(dir.path() / "no such folder" / "EDATA000.13q");
-    EXPECT_FALSE(nowhere.SaveAll(*table).ok);
+    EXPECT_FALSE(nowhere.SaveAll(*table).ok());
 }
 
 TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
@@ -265,10 +265,10 @@ TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
     auto table = NewTable();
     EditDataFile edit(path);
     edit.Load(*table);
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     const Bytes afterFirst = *ReadFileBytes(path);
     table->DeleteSlot(0);
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     EXPECT_EQ(*ReadFileBytes(edit.BackupPath()), file.bytes);
     EXPECT_NE(*ReadFileBytes(path), afterFirst);
 }

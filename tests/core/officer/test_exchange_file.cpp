@@ -29,7 +29,7 @@ TEST(ExchangeFileTest, ExportWritesHeaderAndSlotOfTheRightSize) {
         buffer.header.fill(0x55);  // whatever the last import had
         buffer.slot = MakeSlot(4, 0, c.favoured, c.disliked);
         const fs::path path = dir.path() / ("out" + std::to_string(c.size) + ".13P");
-        ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+        ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
         const Bytes written = *ReadFileBytes(path);
         EXPECT_EQ(written.size(), c.size);
         EXPECT_EQ(written, ExchangeBytes(buffer.slot));
@@ -81,14 +81,14 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
 TEST(ExchangeFileTest, BufferCarriesTheLastImportIntoTheNextExport) {
     const test::TempFolder dir("buffer");
     ExchangeFile buffer;
-    ASSERT_TRUE(WriteExchangeFile(dir.path() / "first.13P", buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(dir.path() / "first.13P", buffer).ok());
     EXPECT_EQ(ReadFileBytes(dir.path() / "first.13P")->at(16 + 16),
               0);  // keptWord before any import
 
     const OfficerSlot imported = MakeSlot(12);
     ParseExchange(ExchangeBytes(imported), buffer);
     buffer.slot.record.birthYear = 1234;  // what an export sets
-    ASSERT_TRUE(WriteExchangeFile(dir.path() / "second.13P", buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(dir.path() / "second.13P", buffer).ok());
     ExchangeFile back;
     ReadExchangeFile(dir.path() / "second.13P", back);
     EXPECT_EQ(back.slot.record.keptWord, imported.record.keptWord);
@@ -101,16 +101,16 @@ TEST(ExchangeFileTest, ExportOverwritesAnOlderFileOfTheSameName) {
     const fs::path path = dir.path() / "name.13P";
     ExchangeFile buffer;
     buffer.slot = MakeSlot(1, 0, 1, 1);
-    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     buffer.slot = MakeSlot(2);
-    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     ExchangeFile back;
     ASSERT_TRUE(ReadExchangeFile(path, back).complete);
     EXPECT_EQ(back.slot, MakeSlot(2));
 
-    const SaveResult r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.reason.empty());
+    const Outcome<> r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.problem().Text().empty());
 }
 
 }  // namespace
