@@ -9,6 +9,7 @@
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
@@ -154,14 +155,14 @@ GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edi
 }
 
 std::string ChangeQuestion(const GameTextCheck& check) {
-    std::string question = "以下文字存入游戏后会改变：\n";
+    std::string question = std::string(msg::kTextWillChange) + "\n";
     std::vector<std::string> lines;
     for (const TypedCharacter& c : check.Differences()) {
         std::string line = c.typed + " → ";
         if (c.fate == CharacterFate::Cut) {
-            line += "（超出长度，不保存）";
+            line += msg::kCharacterDoesNotFit;
         } else if (c.gameShows.empty()) {
-            line += "（删去）";
+            line += msg::kCharacterDropped;
         } else {
             line += c.gameShows;
         }
@@ -170,7 +171,7 @@ std::string ChangeQuestion(const GameTextCheck& check) {
     }
     for (const std::string& line : lines)
         question += line + "\n";
-    return question + "\n仍然保存吗？";
+    return question + "\n" + msg::kTextWillChangeAsk;
 }
 
 }  // namespace kestrix

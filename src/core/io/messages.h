@@ -20,4 +20,10 @@ inline constexpr const char* kStyleEndsList =
 inline constexpr const char* kEmptySlotBlockBad =
     "空白武将数据 Bk.N13 缺失或内容不对，保存后的文件无法读回全部武将，未保存。";
 
+// Storing a typed text into a game field.
+inline constexpr const char* kTextWillChange = "以下文字存入游戏后会改变：";
+inline constexpr const char* kTextWillChangeAsk = "仍然保存吗？";
+inline constexpr const char* kCharacterDropped = "（删去）";
+inline constexpr const char* kCharacterDoesNotFit = "（超出长度，不保存）";
+
 }  // namespace kestrix::msg
