@@ -92,10 +92,14 @@ GameTextCheck GameTextRule::Check(const QString& typed) const {
     return CheckGameText(typed.toStdString(), field, edition, script);
 }
 
-bool ConfirmGameText(Shell& shell, QWidget* parent, const GameTextCheck& check) {
-    if (check.Differences().empty())
+bool ConfirmGameText(Shell& shell, QWidget* parent, const std::vector<GameTextCheck>& checks) {
+    GameTextCheck all;
+    for (const GameTextCheck& check : checks)
+        all.characters.insert(all.characters.end(), check.characters.begin(),
+                              check.characters.end());
+    if (all.Differences().empty())
         return true;
-    return shell.question(parent, QStringLiteral("提示"), Utf8(ChangeQuestion(check)));
+    return shell.question(parent, QStringLiteral("提示"), Utf8(ChangeQuestion(all)));
 }
 
 QString GameTextStatus(const GameTextCheck& check) {

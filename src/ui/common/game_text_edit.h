@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "core/config/edition.h"
 #include "core/editor/game_text.h"
@@ -31,9 +32,9 @@ struct GameTextRule {
     GameTextCheck Check(const QString& typed) const;
 };
 
-// The store of a checked text: true when nothing changes, or the player answered Yes to the one
-// question naming the changes ("值 → 値", "😀 → 〓").
-bool ConfirmGameText(Shell& shell, QWidget* parent, const GameTextCheck& check);
+// The store of checked texts (the boxes one command stores): true when nothing changes, or the
+// player answered Yes to the one question naming the changes of all of them ("值 → 値", "😀 → 〓").
+bool ConfirmGameText(Shell& shell, QWidget* parent, const std::vector<GameTextCheck>& checks);
 
 class GameTextEdit : public QLineEdit {
     Q_OBJECT

@@ -145,7 +145,7 @@ class GameTextEditTest : public QObject {
         GameTextEdit edit(kJapaneseName, &window);
         edit.setText(QStringLiteral("值段值😀"));
         shell.questionAnswers = {false};
-        QVERIFY(!ConfirmGameText(shell, &window, edit.check()));
+        QVERIFY(!ConfirmGameText(shell, &window, {edit.check()}));
         QCOMPARE(shell.shown.size(), std::size_t{1});
         const QString question = shell.shown[0].text;
         QVERIFY2(question.contains(QStringLiteral("值 → 値")), qPrintable(question));
@@ -153,11 +153,20 @@ class GameTextEditTest : public QObject {
         QCOMPARE(question.count(QStringLiteral("值 → 値")), 1);
         QCOMPARE(shell.shown[0].buttons, MsgButtons::YesNo);
         shell.questionAnswers = {true};
-        QVERIFY(ConfirmGameText(shell, &window, edit.check()));
+        QVERIFY(ConfirmGameText(shell, &window, {edit.check()}));
         // A text the game keeps as typed asks nothing.
         edit.setText(QStringLiteral("値段"));
-        QVERIFY(ConfirmGameText(shell, &window, edit.check()));
+        QVERIFY(ConfirmGameText(shell, &window, {edit.check()}));
         QCOMPARE(shell.shown.size(), std::size_t{2});
+        // Two boxes stored by one command ask one question naming both.
+        GameTextBlockEdit description(kJapaneseDescription, &window);
+        description.setText(QStringLiteral("沉香"));
+        edit.setText(QStringLiteral("值"));
+        shell.questionAnswers = {true};
+        QVERIFY(ConfirmGameText(shell, &window, {edit.check(), description.check()}));
+        QCOMPARE(shell.shown.size(), std::size_t{3});
+        QVERIFY(shell.shown[2].text.contains(QStringLiteral("值 → 値")));
+        QVERIFY(shell.shown[2].text.contains(QStringLiteral("沉 → 沈")));
     }
 
     void screenTextKeepsWhatTheScreenCannotHoldVisible() {
