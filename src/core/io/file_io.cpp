@@ -20,12 +20,14 @@ namespace fs = std::filesystem;
 
 std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     Bytes data;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     // A special file may report no size; read it in chunks up to the limit instead.
-    const std::size_t hint = ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
+    const std::size_t hint =
+        ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
     data.reserve(hint);
     char buffer[65536];
     while (data.size() < maxBytes && in) {
@@ -33,9 +35,11 @@ std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
         in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         data.insert(data.end(), buffer, buffer + got);
-        if (got < want) break;
+        if (got < want)
+            break;
     }
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return data;
 }
 
@@ -49,7 +53,8 @@ bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) 
         ec = std::make_error_code(std::errc::permission_denied);
         return false;
     }
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     out.flush();
     if (!out) {
         ec = std::make_error_code(std::errc::io_error);
@@ -66,7 +71,8 @@ bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) 
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ec = std::error_code(errno, std::generic_category());
             ::close(fd);
             return false;
@@ -137,7 +143,7 @@ Outcome<> ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::per
 }  // namespace
 
 Outcome<> SaveKeepingTail(const fs::path& path, const Bytes& data,
-                           const std::optional<fs::path>& backupPath) {
+                          const std::optional<fs::path>& backupPath) {
     SaveTarget target;
     if (auto refused = CheckTarget(path, target))
         return *refused;

@@ -25,7 +25,7 @@ std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path,
 // replacing an older copy: callers pass it on their first save of a run. A target without write
 // permission is refused like a read-only file on Windows, whoever runs the program.
 Outcome<> SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
-                           const std::optional<std::filesystem::path>& backupPath = std::nullopt);
+                          const std::optional<std::filesystem::path>& backupPath = std::nullopt);
 
 // Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept),
 // with the same guarantees and refusals as SaveKeepingTail: the target is either the old file or

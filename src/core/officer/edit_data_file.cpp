@@ -85,20 +85,16 @@ fs::path EditDataFile::BackupPath() const {
     return backup;
 }
 
-EditDataLoad EditDataFile::Load(OfficerTable& table) const {
+Outcome<EditDataLoad> EditDataFile::Load(OfficerTable& table) const {
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
         EditDataLoad result = ParseEditData({}, table);
-        result.status = EditDataLoad::Status::Missing;
-        result.message = "新武将数据文件不存在：" + path_.string();
+        result.missing = true;
         return result;
     }
     const auto bytes = ReadFileBytes(path_, kEditDataReadLimit);
     if (!bytes) {
-        EditDataLoad result;
-        result.status = EditDataLoad::Status::Unreadable;
-        result.message = "无法读取新武将数据文件：" + path_.string();
-        return result;
+        return Problem{msg::kEditDataUnreadable, path_, {}};
     }
     return ParseEditData(*bytes, table);
 }

@@ -92,7 +92,7 @@ ItemPictureBox::ItemPictureBox(QWidget* parent) : QLabel(parent) {
 
 void ItemPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        Q_EMIT doubleClicked();
     QLabel::mouseDoubleClickEvent(event);
 }
 

@@ -34,7 +34,7 @@ class ItemPictureBox : public QLabel {
   public:
     explicit ItemPictureBox(QWidget* parent = nullptr);
 
-  signals:
+  Q_SIGNALS:
     void doubleClicked();
 
   protected:

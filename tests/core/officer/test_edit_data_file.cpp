@@ -66,7 +66,7 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
 
     auto table = NewTable();
     EditDataFile edit(path);
-    ASSERT_EQ(edit.Load(*table).status, EditDataLoad::Status::Loaded);
+    ASSERT_TRUE(edit.Load(*table).ok());
     ASSERT_EQ(table->officerCount, 3);
     const Outcome<> saved = edit.SaveAll(*table);
     ASSERT_TRUE(saved.ok()) << saved.problem().Text();
@@ -85,7 +85,7 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
 
     // Loading the saved file gives the same officers back.
     auto again = NewTable();
-    ASSERT_EQ(edit.Load(*again).status, EditDataLoad::Status::Loaded);
+    ASSERT_TRUE(edit.Load(*again).ok());
     ASSERT_EQ(again->officerCount, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(again->slots[i], file.officers[i]);
@@ -190,8 +190,7 @@ TEST(EditDataFileTest, DamagedInputOfAnySizeLoadsSafely) {
     const test::TempFolder dir("damaged");
     test::WriteFile(dir.path() / "big.13q", inputs.back());
     auto table = NewTable();
-    EXPECT_EQ(EditDataFile(dir.path() / "big.13q").Load(*table).status,
-              EditDataLoad::Status::Loaded);
+    EXPECT_TRUE(EditDataFile(dir.path() / "big.13q").Load(*table).ok());
     EXPECT_LE(table->officerCount, 1000);
 }
 
@@ -200,9 +199,9 @@ TEST(EditDataFileTest, MissingFileLoadsEmptyAndIsNotCreated) {
     auto table = NewTable();
     table->officerCount = 4;
     EditDataFile edit(dir.path() / "EDATA000.13q");
-    const EditDataLoad load = edit.Load(*table);
-    EXPECT_EQ(load.status, EditDataLoad::Status::Missing);
-    EXPECT_FALSE(load.message.empty());
+    const Outcome<EditDataLoad> load = edit.Load(*table);
+    ASSERT_TRUE(load.ok());
+    EXPECT_TRUE(load->missing);
     EXPECT_EQ(table->officerCount, 0);
     EXPECT_FALSE(fs::exists(edit.path()));
 
@@ -211,7 +210,7 @@ TEST(EditDataFileTest, MissingFileLoadsEmptyAndIsNotCreated) {
     table->officerCount = 1;
     ASSERT_TRUE(edit.SaveAll(*table).ok());
     auto back = NewTable();
-    edit.Load(*back);
+    ASSERT_TRUE(edit.Load(*back).ok());
     EXPECT_EQ(back->officerCount, 1);
     EXPECT_FALSE(fs::exists(edit.BackupPath()));
 }
@@ -235,7 +234,7 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     for (const auto& c : cases) {
         auto table = NewTable();
         EditDataFile edit(path);
-        edit.Load(*table);
+        ASSERT_TRUE(edit.Load(*table).ok());
         c.change(*table);
         const Outcome<> r = edit.SaveAll(*table);
         EXPECT_FALSE(r.ok()) << c.name;
@@ -247,7 +246,7 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     fs::permissions(path, fs::perms::owner_read);
     auto table = NewTable();
     EditDataFile edit(path);
-    edit.Load(*table);
+    ASSERT_TRUE(edit.Load(*table).ok());
     const Outcome<> r = edit.SaveAll(*table);
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.problem().Text().empty());
@@ -264,7 +263,7 @@ TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
     test::WriteFile(path, file.bytes);
     auto table = NewTable();
     EditDataFile edit(path);
-    edit.Load(*table);
+    ASSERT_TRUE(edit.Load(*table).ok());
     ASSERT_TRUE(edit.SaveAll(*table).ok());
     const Bytes afterFirst = *ReadFileBytes(path);
     table->DeleteSlot(0);

@@ -35,8 +35,8 @@ TEST(ExchangeFileTest, ExportWritesHeaderAndSlotOfTheRightSize) {
         EXPECT_EQ(written, ExchangeBytes(buffer.slot));
 
         ExchangeFile back;
-        const ExchangeRead r = ReadExchangeFile(path, back);
-        EXPECT_TRUE(r.opened && r.complete);
+        const Outcome<ExchangeRead> r = ReadExchangeFile(path, back);
+        EXPECT_TRUE(r.ok() && r->complete);
         EXPECT_EQ(back.slot, buffer.slot);
     }
 }
@@ -63,7 +63,6 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
         ExchangeFile buffer;
         buffer.slot = MakeSlot(30);
         const ExchangeRead r = ParseExchange(std::span(full).first(length), buffer);
-        EXPECT_TRUE(r.opened);
         EXPECT_FALSE(r.complete) << length;
         if (length > 16 + 20) {
             EXPECT_EQ(buffer.slot.record.keptWord, MakeSlot(2).record.keptWord);
@@ -74,7 +73,7 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
     }
     const test::TempFolder dir("short");
     ExchangeFile buffer;
-    EXPECT_FALSE(ReadExchangeFile(dir.path() / "none.13B", buffer).opened);
+    EXPECT_FALSE(ReadExchangeFile(dir.path() / "none.13B", buffer).ok());
 }
 
 // Export builds on the buffer: what it does not set carries the last import's values.
@@ -90,7 +89,7 @@ TEST(ExchangeFileTest, BufferCarriesTheLastImportIntoTheNextExport) {
     buffer.slot.record.birthYear = 1234;  // what an export sets
     ASSERT_TRUE(WriteExchangeFile(dir.path() / "second.13P", buffer).ok());
     ExchangeFile back;
-    ReadExchangeFile(dir.path() / "second.13P", back);
+    ASSERT_TRUE(ReadExchangeFile(dir.path() / "second.13P", back).ok());
     EXPECT_EQ(back.slot.record.keptWord, imported.record.keptWord);
     EXPECT_EQ(back.slot.companion.keptShort, imported.companion.keptShort);
     EXPECT_EQ(back.slot.record.birthYear, 1234);
@@ -105,7 +104,7 @@ TEST(ExchangeFileTest, ExportOverwritesAnOlderFileOfTheSameName) {
     buffer.slot = MakeSlot(2);
     ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     ExchangeFile back;
-    ASSERT_TRUE(ReadExchangeFile(path, back).complete);
+    ASSERT_TRUE(ReadExchangeFile(path, back)->complete);
     EXPECT_EQ(back.slot, MakeSlot(2));
 
     const Outcome<> r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);

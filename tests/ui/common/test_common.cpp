@@ -15,7 +15,7 @@ using namespace kestrix::ui;
 
 class CommonTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void initTestCase() {
         const auto tables = kestrix::LoadAllTables(kestrix::ProgramFolder());
         QVERIFY2(tables.ok, tables.message.c_str());

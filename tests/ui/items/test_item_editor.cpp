@@ -156,7 +156,7 @@ void SetName(ItemEditorWindow& w, const QString& text) {
 
 class ItemEditorTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void initTestCase() {
         const TableLoadResult tables = LoadAllTables(ProgramFolder());
         QVERIFY2(tables.ok, tables.message.c_str());

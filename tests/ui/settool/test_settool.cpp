@@ -74,7 +74,7 @@ QColor Back(const QLineEdit* box) {
 
 class SettoolTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void loadWithoutConfigurationFileStopsWithItsMessage() {
         Prefix p;
         ScriptedShell shell;

@@ -56,7 +56,7 @@ QWidget* TopLevel(const QString& name) {
 
 class StartupTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     // Windows a failed case left open do not leak into the next one.
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
