@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/demo/demo_game.h"
 #include "cli/json.h"
+#include "demo/demo_game.h"
 
 namespace kestrix::cli {
 

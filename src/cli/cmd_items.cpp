@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/field_json.h"
 #include "cli/json.h"
 #include "cli/png_output.h"
 #include "core/encoding/unicode.h"
@@ -22,12 +23,6 @@ struct ItemsOptions {
     std::string out;
 };
 
-std::string HexI16(std::int16_t value) {
-    const auto u = static_cast<std::uint16_t>(value);
-    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
-    return HexOf(bytes);
-}
-
 void Dump(const ItemsOptions& options) {
     const Edition edition = EditionOf(options.edition);
     LoadTablesOrFail();
@@ -44,23 +39,20 @@ void Dump(const ItemsOptions& options) {
         const ItemRecord& r = loaded.file.items[slot];
         json.BeginObject();
         json.Key("slot").Number(static_cast<std::int64_t>(slot));
-        json.Key("kept0").String(HexOf(r.kept0));
-        json.Key("kept14").String(HexOf(r.kept14));
-        json.Key("kept16").String(HexI16(r.kept16));
-        json.Key("kept18").String(HexOf(r.kept18));
-        json.Key("enabled").Number(r.enabled);
-        json.Key("itemName").String(Cp936ToUtf8(ShowItemText(r.itemName, edition)));
-        json.Key("itemReading").String(Cp936ToUtf8(ShowItemText(r.itemReading, edition)));
-        json.Key("itemBiography").String(Cp936ToUtf8(ShowItemText(r.itemBiography, edition)));
-        json.Key("kept231").String(HexI16(r.kept231));
-        json.Key("itemPicture").Number(r.itemPicture);
-        json.Key("itemLevel").Number(r.itemLevel);
-        json.Key("itemLevelCaption")
-            .String(Cp936ToUtf8(ItemLevelOptionCaption(ItemLevelToOption(r.itemLevel))));
-        json.Key("itemKind").Number(r.itemKind);
-        json.Key("itemKindCaption").String(Cp936ToUtf8(ItemKindCaption(r.itemKind)));
-        json.Key("itemOrigin").Number(r.itemOrigin);
-        json.Key("itemOriginCaption").String(Cp936ToUtf8(ItemOriginCaption(r.itemOrigin)));
+        const auto shown = [edition](std::string_view stored) {
+            return Cp936ToUtf8(ShowItemText(stored, edition));
+        };
+        WriteRecordFields(json, r, shown, [&](const Field& field) {
+            const std::string_view name = field.name;
+            if (name == "itemLevel") {
+                json.Key("itemLevelCaption")
+                    .String(Cp936ToUtf8(ItemLevelOptionCaption(ItemLevelToOption(r.itemLevel))));
+            } else if (name == "itemKind") {
+                json.Key("itemKindCaption").String(Cp936ToUtf8(ItemKindCaption(r.itemKind)));
+            } else if (name == "itemOrigin") {
+                json.Key("itemOriginCaption").String(Cp936ToUtf8(ItemOriginCaption(r.itemOrigin)));
+            }
+        });
         json.EndObject();
     }
     json.EndArray();

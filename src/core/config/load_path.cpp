@@ -1,6 +1,9 @@
+#include "core/config/load_path.h"
+
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/path_reading.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 
@@ -10,11 +13,6 @@ std::array<std::string, 3> Libraries(std::string_view folder, const char* large,
                                      const char* small) {
     const std::string base = TrimSpaces(folder);
     return {base + large, base + middle, base + small};
-}
-
-bool AllExist(const std::array<std::string, 3>& files) {
-    // Middle, large, small: the order the libraries are tested in.
-    return FileExists(files[1]) && FileExists(files[0]) && FileExists(files[2]);
 }
 
 }  // namespace
@@ -54,41 +52,32 @@ LoadPathResult LoadPath(Edition edition, std::string_view programFolder,
     if (edition != kEditionJP && edition != kEditionTC)
         return result;
     const bool tc = edition == kEditionTC;
-    const std::string iniFile = std::string(programFolder) + "\\Zad.ini";
-    auto readIni = [&](std::string_view key) {
-        IniResult ini = LoadIni(iniFile, key);
-        if (!ini.warning.empty())
-            result.warnings.push_back(std::move(ini.warning));
-        return ini.value;
-    };
+    ZadIniLookups ini(std::string(programFolder) + "\\Zad.ini");
     auto myDocFile = [&](const char* name) {
-        return TrimSpaces(environment.getMyDoc()) + std::string(MyDocSubFolder(edition)) + name;
+        return DocumentsFolder(environment) + std::string(MyDocSubFolder(edition)) + name;
     };
 
     PathSettings& p = result.paths;
-    if (LeadingNumber(readIni("AUTOREADPATH")) == 1) {
-        p.GamePath = TrimSpaces(environment.readRegistryString(RegistryRoot::CurrentUser,
-                                                               InstallKey(edition), "InstallInfo"));
-        p.EditKaoPath = p.GamePath;
-        p.WjDatPath = myDocFile("SETDATA\\EDATA000.13q");
-        p.BushouFolder = myDocFile("BUSHOU\\");
-        p.KDataPath = myDocFile("SETDATA\\KDATA000.13T");
-    } else if (LeadingNumber(readIni("AUTOREADPATH")) == 0) {
-        p.GamePath = TrimSpaces(readIni(tc ? "GAMEPATH_TC" : "GAMEPATH"));
-        p.WjDatPath = TrimSpaces(readIni(tc ? "WJDAT_TC" : "WJDAT"));
-        p.EditKaoPath = TrimSpaces(readIni(tc ? "EDITKAOPATH_TC" : "EDITKAOPATH"));
-        p.KDataPath = myDocFile("SETDATA\\KDATA000.13T");
-        p.BushouFolder = myDocFile("BUSHOU\\");
+    switch (ini.Source()) {
+        case PathSource::Registry:
+            p.GamePath = InstalledGameFolder(edition, environment);
+            p.EditKaoPath = p.GamePath;
+            p.WjDatPath = myDocFile("SETDATA\\EDATA000.13q");
+            p.BushouFolder = myDocFile("BUSHOU\\");
+            p.KDataPath = myDocFile("SETDATA\\KDATA000.13T");
+            break;
+        case PathSource::ZadIni:
+            p.GamePath = ini.Value(tc ? "GAMEPATH_TC" : "GAMEPATH");
+            p.WjDatPath = ini.Value(tc ? "WJDAT_TC" : "WJDAT");
+            p.EditKaoPath = ini.Value(tc ? "EDITKAOPATH_TC" : "EDITKAOPATH");
+            p.KDataPath = myDocFile("SETDATA\\KDATA000.13T");
+            p.BushouFolder = myDocFile("BUSHOU\\");
+            break;
+        case PathSource::None:
+            break;
     }
+    result.warnings = ini.TakeWarnings();
     return result;
-}
-
-LibraryCheck CheckLibraries(const PathSettings& paths) {
-    if (!AllExist(paths.KaoLibPaths()))
-        return LibraryCheck::MainMissing;
-    if (!AllExist(paths.EditKaoLibPaths()))
-        return LibraryCheck::ExtendedMissing;
-    return LibraryCheck::Ok;
 }
 
 }  // namespace kestrix

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/config/detail.h"
-#include "core/config/paths.h"
+#include "core/config/documents_folder.h"
+#include "core/config/ini.h"
+#include "core/config/native_path.h"
+#include "core/config/registry.h"
 #include "core/encoding/unicode.h"
 
 #ifdef _WIN32

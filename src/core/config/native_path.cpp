@@ -5,7 +5,8 @@
 #include <unicode/unistr.h>
 
 #include "core/config/detail.h"
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
+#include "core/config/registry.h"
 #include "core/encoding/unicode.h"
 
 namespace fs = std::filesystem;

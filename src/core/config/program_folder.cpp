@@ -1,6 +1,6 @@
 #include <system_error>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -3,7 +3,8 @@
 #include <system_error>
 
 #include "core/config/detail.h"
-#include "core/config/paths.h"
+#include "core/config/ini.h"
+#include "core/config/registry.h"
 #include "core/encoding/unicode.h"
 
 #ifdef _WIN32

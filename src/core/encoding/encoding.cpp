@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/io/file_io.h"
 
 namespace kestrix {

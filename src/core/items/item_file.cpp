@@ -16,32 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::int16_t GetI16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
-std::int32_t GetI32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
-void PutI16(std::uint8_t* p, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    p[0] = static_cast<std::uint8_t>(u);
-    p[1] = static_cast<std::uint8_t>(u >> 8);
-}
-void PutI32(std::uint8_t* p, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-std::string GetText(const std::uint8_t* p, std::size_t n) {
-    return std::string(reinterpret_cast<const char*>(p), n);
-}
-void PutText(std::uint8_t* p, const std::string& text, std::size_t n) {
-    std::fill_n(p, n, std::uint8_t{0});
-    std::memcpy(p, text.data(), std::min(n, text.size()));
-}
-
 template <std::size_t N>
 std::array<std::string, N> ToCp936(const std::array<const char*, N>& utf8) {
     std::array<std::string, N> out;
@@ -62,42 +36,18 @@ const std::string& Pick(const auto& table, int index) {
 std::array<std::uint8_t, kItemHeaderBytes> ItemFileHeader() {
     std::array<std::uint8_t, kItemHeaderBytes> header{};
     std::memcpy(header.data(), "NOBU13EDIT_V7   ", 16);
-    PutI32(header.data() + 16, 7);
+    StoreI32(header.data() + 16, 7);
     return header;
 }
 
 ItemRecord ParseItemRecord(const std::uint8_t* p) {
     ItemRecord r;
-    std::copy_n(p, 14, r.kept0.begin());
-    std::copy_n(p + 14, 2, r.kept14.begin());
-    r.kept16 = GetI16(p + 16);
-    std::copy_n(p + 18, 8, r.kept18.begin());
-    r.enabled = GetI32(p + 26);
-    r.itemName = GetText(p + 30, kItemNameBytes);
-    r.itemReading = GetText(p + 45, kItemReadingBytes);
-    r.itemBiography = GetText(p + 78, kItemBiographyBytes);
-    r.kept231 = GetI16(p + 231);
-    r.itemPicture = GetI32(p + 233);
-    r.itemLevel = GetI32(p + 237);
-    r.itemKind = GetI32(p + 241);
-    r.itemOrigin = GetI32(p + 245);
+    ReadFields(std::span(p, kItemRecordBytes), r);
     return r;
 }
 
 void WriteItemRecord(const ItemRecord& r, std::uint8_t* p) {
-    std::copy(r.kept0.begin(), r.kept0.end(), p);
-    std::copy(r.kept14.begin(), r.kept14.end(), p + 14);
-    PutI16(p + 16, r.kept16);
-    std::copy(r.kept18.begin(), r.kept18.end(), p + 18);
-    PutI32(p + 26, r.enabled);
-    PutText(p + 30, r.itemName, kItemNameBytes);
-    PutText(p + 45, r.itemReading, kItemReadingBytes);
-    PutText(p + 78, r.itemBiography, kItemBiographyBytes);
-    PutI16(p + 231, r.kept231);
-    PutI32(p + 233, r.itemPicture);
-    PutI32(p + 237, r.itemLevel);
-    PutI32(p + 241, r.itemKind);
-    PutI32(p + 245, r.itemOrigin);
+    WriteFields(r, std::span(p, kItemRecordBytes));
 }
 
 Bytes SerializeItemFile(const ItemDataFile& file) {

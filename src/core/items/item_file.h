@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/config/edition.h"
+#include "core/io/fields.h"
 #include "core/io/file_io.h"
 
 namespace kestrix {
@@ -43,6 +45,26 @@ struct ItemRecord {
     std::int32_t itemKind = 0;             // 0 .. 35
     std::int32_t itemOrigin = 0;           // 0 .. 2
 };
+
+// The record's fields, each once: name, offset, width.
+template <class R, class Visit>
+requires std::is_same_v<std::remove_const_t<R>, ItemRecord>
+void ForEachField(R& r, Visit&& visit) {
+    using enum FieldShow;
+    visit(Field{"kept0", 0, 14, Hex}, r.kept0);
+    visit(Field{"kept14", 14, 2, Hex}, r.kept14);
+    visit(Field{"kept16", 16, 2, Hex}, r.kept16);
+    visit(Field{"kept18", 18, 8, Hex}, r.kept18);
+    visit(Field{"enabled", 26, 4}, r.enabled);
+    visit(Field{"itemName", 30, kItemNameBytes, Text}, r.itemName);
+    visit(Field{"itemReading", 45, kItemReadingBytes, Text}, r.itemReading);
+    visit(Field{"itemBiography", 78, kItemBiographyBytes, Text}, r.itemBiography);
+    visit(Field{"kept231", 231, 2, Hex}, r.kept231);
+    visit(Field{"itemPicture", 233, 4}, r.itemPicture);
+    visit(Field{"itemLevel", 237, 4}, r.itemLevel);
+    visit(Field{"itemKind", 241, 4}, r.itemKind);
+    visit(Field{"itemOrigin", 245, 4}, r.itemOrigin);
+}
 
 struct ItemDataFile {
     std::array<std::uint8_t, kItemHeaderBytes> header{};

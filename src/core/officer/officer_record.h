@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
+#include "core/io/fields.h"
 #include "core/io/file_io.h"
 
 namespace kestrix {
@@ -66,6 +68,44 @@ struct OfficerRecord {
     bool operator==(const OfficerRecord&) const = default;
 };
 
+// The record's fields, each once: name, offset, width. R is OfficerRecord or const OfficerRecord.
+template <class R, class Visit>
+requires std::is_same_v<std::remove_const_t<R>, OfficerRecord>
+void ForEachField(R& r, Visit&& visit) {
+    using enum FieldShow;
+    visit(Field{"recordTag", 0, 14, Hex}, r.recordTag);
+    visit(Field{"tagFill", 14, 2, Hex}, r.tagFill);
+    visit(Field{"keptWord", 16, 2}, r.keptWord);
+    visit(Field{"preset1", 18, 4}, r.preset1);
+    visit(Field{"preset2", 22, 4}, r.preset2);
+    visit(Field{"preset3", 26, 4}, r.preset3);
+    visit(Field{"preset4", 30, 4}, r.preset4);
+    visit(Field{"preset5", 34, 4}, r.preset5);
+    visit(Field{"familyName", 38, kNameWidth, Text}, r.familyName);
+    visit(Field{"familyReading", 49, kReadingWidth, Text}, r.familyReading);
+    visit(Field{"givenName", 68, kNameWidth, Text}, r.givenName);
+    visit(Field{"givenReading", 79, kReadingWidth, Text}, r.givenReading);
+    // Each biography line but the last is followed by its line-break byte.
+    visit(Field{"biography", 98, kBiographyWidth, Text, kBiographyLines, kBiographyWidth + 1},
+          r.biography);
+    visit(Field{"lineBreak", 134, 1, Number, kBiographyLines - 1, kBiographyWidth + 1},
+          r.lineBreak);
+    visit(Field{"clearedBytes", 245, 6, Hex}, r.clearedBytes);
+    visit(Field{"gender", 251, 4}, r.gender);
+    visit(Field{"portraitNumber", 255, 4}, r.portraitNumber);
+    visit(Field{"birthYear", 259, 4}, r.birthYear);
+    visit(Field{"deathYear", 263, 4}, r.deathYear);
+    visit(Field{"origin", 267, 4}, r.origin);
+    visit(Field{"clearedLong", 271, 4}, r.clearedLong);
+    visit(Field{"fatherOfficer", 275, 4}, r.fatherOfficer);
+    visit(Field{"affinityOfficer", 279, 4}, r.affinityOfficer);
+    visit(Field{"leadership", 283, 4}, r.leadership);
+    visit(Field{"valour", 287, 4}, r.valour);
+    visit(Field{"intellect", 291, 4}, r.intellect);
+    visit(Field{"politics", 295, 4}, r.politics);
+    visit(Field{"aptitude", 299, 4, Number, kAptitudeCount, 4}, r.aptitude);
+}
+
 // The fixed head of every record the editor writes: the tag, two spaces and the preset words
 // 7, 0, 1, 0, 0.
 inline void StampRecordHead(OfficerRecord& r) {
@@ -104,6 +144,22 @@ struct OfficerCompanion {
 
     bool operator==(const OfficerCompanion&) const = default;
 };
+
+template <class C, class Visit>
+requires std::is_same_v<std::remove_const_t<C>, OfficerCompanion>
+void ForEachField(C& c, Visit&& visit) {
+    visit(Field{"duty", 0, 4}, c.duty);
+    visit(Field{"homeCastle", 4, 4}, c.homeCastle);
+    visit(Field{"status", 8, 4}, c.status);
+    visit(Field{"officerId", 12, 4}, c.officerId);
+    visit(Field{"appearance", 16, 4}, c.appearance);
+    visit(Field{"voice", 20, 4}, c.voice);
+    visit(Field{"tactic", 24, 2}, c.tactic);
+    visit(Field{"keptShort", 26, 2}, c.keptShort);
+    visit(Field{"distribution", 28, 4}, c.distribution);
+    visit(Field{"bloodClan", 32, 4}, c.bloodClan);
+    visit(Field{"styleIndex", 36, 4}, c.styleIndex);
+}
 
 struct OfficerSlot {
     OfficerRecord record;

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/config/edition.h"
-#include "core/config/paths.h"  // TrimSpaces
 #include "core/officer/officer_record.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

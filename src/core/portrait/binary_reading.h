@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian fields, bounded reads and the opening of files shared by the picture library
+// Bounded reads and the opening of files shared by the picture library
 // readers.
 
 #include <cstddef>
@@ -12,21 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/io/fields.h"
 #include "core/portrait/portrait_library.h"
 
 namespace kestrix {
-
-inline std::uint16_t LoadU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-inline std::int16_t LoadI16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(LoadU16(p));
-}
-inline std::int32_t LoadI32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 // An entry of a size table (kImageSizeEntryBytes): width and height at bytes 4 and 6.
 inline ImageSizeEntry LoadSizeEntry(const std::uint8_t* entry) {

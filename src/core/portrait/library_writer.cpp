@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/io/fields.h"
+
 namespace kestrix {
 
 namespace {
 
 void Put16(Bytes& out, std::size_t at, std::uint16_t v) {
-    out[at] = static_cast<std::uint8_t>(v);
-    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    StoreU16(out.data() + at, v);
 }
 void Put32(Bytes& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    StoreU32(out.data() + at, v);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/config/paths.h"
 #include "core/settool/zad_ini.h"
+#include "core/settool/zad_paths.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/shell.h"
@@ -17,10 +18,6 @@ namespace kestrix::ui {
 
 namespace {
 
-constexpr const char* kJpKey = "Software\\KOEI\\Nobunaga13pk\\Install";
-constexpr const char* kTcKey = "Software\\KOEI\\Nobunaga13pk tc\\Install";
-constexpr const char* kJpDataFile = "\\KOEI\\Nobunaga13\\EDIT\\SETDATA\\EDATA000.13Q";
-constexpr const char* kTcDataFile = "\\KOEI\\Nobunaga13 tc\\EDIT\\SETDATA\\EDATA000.13Q";
 constexpr const char* kItemLibrary = "grp\\kahou.n13";
 constexpr const char* kLargePortraits = "grp\\kao_l.n13";
 
@@ -172,13 +169,6 @@ std::string SettoolWindow::iniFileName() const {
     return ProgramPathString(programFolder_) + "\\Zad.ini";
 }
 
-std::string SettoolWindow::readIni(const char* key) {
-    const IniResult result = LoadIni(iniFileName(), key);
-    if (!result.warning.empty())
-        shell_.warning(this, ProgramTitle(), FromUtf8(result.warning));
-    return result.value;
-}
-
 std::string SettoolWindow::text1(int i) const {
     return TrimSpaces(ToCp936(Text1[i]->text()));
 }
@@ -190,30 +180,20 @@ void SettoolWindow::setText1(int i, const std::string& cp936) {
 
 void SettoolWindow::Command1_Click() {
     if (readMode_ == kReadSettings) {
-        bool read = true;
-        if (LeadingNumber(readIni("AUTOREADPATH")) == 1) {
-            ck_NOAUTO->setChecked(false);
-            ED(1);
-            jpGame_ = jpExtended_ =
-                TrimSpaces(ReadRegistryString(RegistryRoot::CurrentUser, kJpKey, "InstallInfo"));
-            tcGame_ = tcExtended_ =
-                TrimSpaces(ReadRegistryString(RegistryRoot::CurrentUser, kTcKey, "InstallInfo"));
-            const std::string documents = TrimSpaces(GetMyDoc());
-            jpData_ = documents + kJpDataFile;
-            tcData_ = documents + kTcDataFile;
-        } else if (LeadingNumber(readIni("AUTOREADPATH")) == 0) {
-            ck_NOAUTO->setChecked(true);
-            ED(0);
-            jpGame_ = TrimSpaces(readIni("GAMEPATH"));
-            jpData_ = TrimSpaces(readIni("WJDAT"));
-            jpExtended_ = TrimSpaces(readIni("EDITKAOPATH"));
-            tcGame_ = TrimSpaces(readIni("GAMEPATH_TC"));
-            tcData_ = TrimSpaces(readIni("WJDAT_TC"));
-            tcExtended_ = TrimSpaces(readIni("EDITKAOPATH_TC"));
-        } else {
-            read = false;
-        }
-        if (read) {
+        const ZadPathReading reading = ReadZadPaths(iniFileName());
+        for (const std::string& warning : reading.warnings)
+            shell_.warning(this, ProgramTitle(), FromUtf8(warning));
+        if (reading.source != PathSource::None) {
+            const bool registry = reading.source == PathSource::Registry;
+            ck_NOAUTO->setChecked(!registry);
+            ED(registry ? 1 : 0);
+            const ZadIniValues& v = reading.values;
+            jpGame_ = v.gamePath;
+            jpExtended_ = v.editKaoPath;
+            tcGame_ = v.gamePathTc;
+            tcExtended_ = v.editKaoPathTc;
+            jpData_ = v.wjdat;
+            tcData_ = v.wjdatTc;
             setText1(2, jpGame_);
             setText1(3, jpExtended_);
             setText1(5, tcGame_);

@@ -51,7 +51,6 @@ class SettoolWindow : public QWidget {
 
   private:
     void load();
-    std::string readIni(const char* key);
     std::string iniFileName() const;
     std::string text1(int i) const;  // trimmed code-page-936 text of Text1(i)
     void setText1(int i, const std::string& cp936);

@@ -3,8 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -128,25 +129,6 @@ TEST(LoadIni, EveryCallReadsTheFileAnew) {
     EXPECT_EQ(LoadIni(file.string(), "AUTOREADPATH").value, "0");
     std::filesystem::remove(file);
     EXPECT_NE(LoadIni(file.string(), "AUTOREADPATH").warning, "");
-}
-
-struct NumberCase {
-    const char* text;
-    double value;
-};
-
-TEST(LeadingNumber, ReadsTheLeadingNumberLikeTheGameTools) {
-    const NumberCase cases[] = {
-        {"1", 1},   {"0", 0},     {"", 0},     {"yes", 0},   {" 1", 1},    {"\t1 ", 1},
-        {"= 1", 0}, {"2", 2},     {"1.0", 1},  {"1.5", 1.5}, {"1 0", 10},  {"-1", -1},
-        {"+1", 1},  {"1abc", 1},  {"&H1", 1},  {"&h10", 16}, {"&O17", 15}, {"1e0", 1},
-        {"1e", 1},  {"1E2", 100}, {"1D1", 10}, {".", 0},     {".5", 0.5},  {"01", 1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(kestrix::LeadingNumber(c.text), c.value) << c.text;
-    const double huge = kestrix::LeadingNumber("1e999999");
-    EXPECT_NE(huge, 0);
-    EXPECT_NE(huge, 1);
 }
 
 }  // namespace

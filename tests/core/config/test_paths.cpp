@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
+#include "support/bytes.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
+#include "support/user_reg.h"
 
 namespace {
 

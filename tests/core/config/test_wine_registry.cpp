@@ -3,8 +3,11 @@
 #include <random>
 #include <string>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
+#include "support/bytes.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
+#include "support/user_reg.h"
 
 namespace {
 

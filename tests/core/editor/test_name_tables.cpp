@@ -9,6 +9,7 @@
 
 #include "core/config/paths.h"
 #include "editor_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
@@ -89,9 +90,9 @@ TEST(HistoricalRoster, PlaceholderRangesEndWhereTheyShould) {
 
 // Writes a table file: the comment header, then `rows` lines made by `line`.
 template <typename Line>
-fs::path WriteTable(const std::string& name, int rows, Line line, const std::string& prefix = "",
-                    const std::string& newline = "\n") {
-    const fs::path path = fs::temp_directory_path() / ("kestrix_roster_" + name + ".tsv");
+fs::path WriteTable(const test::TempFolder& folder, const std::string& name, int rows, Line line,
+                    const std::string& prefix = "", const std::string& newline = "\n") {
+    const fs::path path = folder / ("kestrix_roster_" + name + ".tsv");
     std::ofstream out(path, std::ios::binary);
     out << prefix << "# test table" << newline;
     for (int r = 0; r < rows; ++r)
@@ -105,7 +106,8 @@ std::string GoodLine(int r) {
 }
 
 TEST(HistoricalRoster, ReadsAPlayersTableWithBomAndCrLf) {
-    const fs::path path = WriteTable("crlf", 2307, GoodLine, "\xEF\xBB\xBF", "\r\n");
+    const test::TempFolder folder("roster");
+    const fs::path path = WriteTable(folder, "crlf", 2307, GoodLine, "\xEF\xBB\xBF", "\r\n");
     HistoricalRoster roster;
     const Outcome<> loaded = roster.LoadBuiltInRows(path);
     fs::remove(path);
@@ -134,8 +136,9 @@ TEST(HistoricalRoster, DamagedTableKeepsTheStandInsAndSaysWhy) {
              return r == 5 ? std::string("\xD6\xEC\t1\t1\t1\t1\t1\t\xD6\xEC\t") : GoodLine(r);
          }},
     };
+    const test::TempFolder folder("roster");
     for (const auto& c : cases) {
-        const fs::path path = WriteTable(c.what, c.rows, c.line);
+        const fs::path path = WriteTable(folder, c.what, c.rows, c.line);
         HistoricalRoster roster;
         roster.AppendNewOfficerRow(OfficerSlot{}, kEditionJP);
         const Outcome<> loaded = roster.LoadBuiltInRows(path);
@@ -146,8 +149,7 @@ TEST(HistoricalRoster, DamagedTableKeepsTheStandInsAndSaysWhy) {
         EXPECT_EQ(*roster.Row(339), HistoricalRoster::StandInRow(339)) << c.what;
     }
     HistoricalRoster roster;
-    const Outcome<> missing =
-        roster.LoadBuiltInRows(fs::temp_directory_path() / "kestrix_no_roster.tsv");
+    const Outcome<> missing = roster.LoadBuiltInRows(folder / "kestrix_no_roster.tsv");
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.problem().Text().find("kestrix_no_roster.tsv"), std::string::npos);
     EXPECT_EQ(Utf8(roster.Row(339)->name), "武将338");

@@ -159,7 +159,7 @@ TEST(OfficerWorkspaceTest, ExchangeFolderListsAndRefusesForeignNames) {
     Game game;
     const fs::path folder = game.folder.path() / "BUSHOU";
     for (const char* name : {"b.13P", "a.13b", "c.txt", "HOJO.13B"})
-        test::WriteFile(folder / name, Bytes(16, 0));
+        test::WriteBytes(folder / name, Bytes(16, 0));
     fs::create_directories(folder / "dir.13P");
     EXPECT_EQ(game.workspace.ExchangeFiles(),
               (std::vector<std::string>{"HOJO.13B", "a.13b", "b.13P"}));

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/encoding/encoding.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
@@ -47,18 +48,6 @@ std::string Wide(char ascii) {
 
 class TableFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("kestrix-encoding-" + std::string(info->test_suite_name()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     void Write(const char* name, const std::vector<std::uint16_t>& entries,
                std::size_t keepBytes = SIZE_MAX) {
         std::string bytes;
@@ -68,8 +57,7 @@ class TableFolder : public ::testing::Test {
         }
         if (keepBytes < bytes.size())
             bytes.resize(keepBytes);
-        std::ofstream(dir_ / name, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        kestrix::test::WriteBytes(dir_ / name, bytes);
     }
 
     static std::vector<std::uint16_t> Indexed(std::size_t n, std::uint16_t base = kBase) {
@@ -96,7 +84,8 @@ class TableFolder : public ::testing::Test {
         Write(kGbkBig5File, Indexed(23940, kGbkBig5Base));
     }
 
-    fs::path dir_;
+    kestrix::test::TempFolder folder_{"encoding"};
+    fs::path dir_ = folder_.path();
 };
 
 struct Case {

@@ -1,39 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/io/file_io.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using kestrix::Bytes;
+using kestrix::test::WriteBytes;
 
 namespace {
 
 class FileIoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kestrix-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-    void Write(const fs::path& p, const Bytes& b) {
-        std::ofstream out(p, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    fs::path dir_;
+  kestrix::test::TempFolder folder_{"io"};
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(FileIoTest, KeepsTheOldTailAndLeavesNoTemporaryFile) {
     const fs::path target = dir_ / "EDATA000.13q";
-    Write(target, {1, 2, 3, 4, 5, 6});
+    WriteBytes(target, {1, 2, 3, 4, 5, 6});
     auto r = kestrix::SaveKeepingTail(target, {9, 9});
     ASSERT_TRUE(r.ok()) << r.problem().Text();
     EXPECT_EQ(*kestrix::ReadFileBytes(target), (Bytes{9, 9, 3, 4, 5, 6}));
@@ -48,7 +35,7 @@ TEST_F(FileIoTest, KeepsTheOldTailAndLeavesNoTemporaryFile) {
 
 TEST_F(FileIoTest, BackupHoldsTheFileAsItWas) {
     const fs::path target = dir_ / "KDATA000.13T";
-    Write(target, {1, 2, 3});
+    WriteBytes(target, {1, 2, 3});
     ASSERT_TRUE(kestrix::SaveKeepingTail(target, {5}, dir_ / "KDATA000.13T.bak").ok());
     EXPECT_EQ(*kestrix::ReadFileBytes(dir_ / "KDATA000.13T.bak"), (Bytes{1, 2, 3}));
     EXPECT_EQ(*kestrix::ReadFileBytes(target), (Bytes{5, 2, 3}));
@@ -56,7 +43,7 @@ TEST_F(FileIoTest, BackupHoldsTheFileAsItWas) {
 
 TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
     const fs::path target = dir_ / "ro.bin";
-    Write(target, {1, 2, 3});
+    WriteBytes(target, {1, 2, 3});
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
     auto r = kestrix::SaveKeepingTail(target, {4, 4, 4});
     EXPECT_FALSE(r.ok());
@@ -69,7 +56,7 @@ TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
 }
 
 TEST_F(FileIoTest, ReadStopsAtTheLimit) {
-    Write(dir_ / "big.bin", Bytes(1000, 0xAB));
+    WriteBytes(dir_ / "big.bin", Bytes(1000, 0xAB));
     EXPECT_EQ(kestrix::ReadFileBytes(dir_ / "big.bin", 10)->size(), 10u);
     EXPECT_FALSE(kestrix::ReadFileBytes(dir_ / "none.bin").has_value());
 }

@@ -2,16 +2,13 @@
 // Slots and edit-data files built by code for the officer tests: every field gets its own value
 // derived from a seed, so that a field read from the wrong place or lost on the way shows.
 
-#include <unistd.h>
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_record.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace kestrix::test {
 
@@ -78,10 +75,6 @@ inline Bytes SlotBytes(const OfficerSlot& slot) {
     return out;
 }
 
-inline void Append(Bytes& to, const Bytes& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 // A header whose tag is damaged, so that Save all's reset of bytes 0..12 shows.
 inline Bytes OddHeader() {
     Bytes h = {'n', 'o', 'b', 'u',  '1',  '3',  'e',  'd',  'i',  't',
@@ -95,36 +88,5 @@ inline Bytes TerminatorBytes(std::int32_t spareFlag = 0) {
     end.companion.styleIndex = -1;
     return SlotBytes(end);
 }
-
-inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-// A fresh folder for one test, removed afterwards.
-class TempFolder {
-  public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("kestrix-officer-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec)) {
-            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ec);
-        }
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace kestrix::test

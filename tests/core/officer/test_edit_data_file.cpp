@@ -58,11 +58,11 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
     const test::TempFolder dir("save");
     const ThreeOfficerFile file;
     const fs::path path = dir.path() / "EDATA000.13q";
-    test::WriteFile(path, file.bytes);
+    test::WriteBytes(path, file.bytes);
     // The old file is longer than what Save all writes, so its last bytes stay.
     Bytes longer = file.bytes;
     longer.resize(20 + 3 * 383 + 997 * 367 + 3000, 0xEE);
-    test::WriteFile(path, longer);
+    test::WriteBytes(path, longer);
 
     auto table = NewTable();
     EditDataFile edit(path);
@@ -188,7 +188,7 @@ TEST(EditDataFileTest, DamagedInputOfAnySizeLoadsSafely) {
 
     // Through the file layer a 10 MB file is read only as far as 1000 slots reach.
     const test::TempFolder dir("damaged");
-    test::WriteFile(dir.path() / "big.13q", inputs.back());
+    test::WriteBytes(dir.path() / "big.13q", inputs.back());
     auto table = NewTable();
     EXPECT_TRUE(EditDataFile(dir.path() / "big.13q").Load(*table).ok());
     EXPECT_LE(table->officerCount, 1000);
@@ -219,7 +219,7 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     const test::TempFolder dir("refuse");
     const ThreeOfficerFile file;
     const fs::path path = dir.path() / "EDATA000.13q";
-    test::WriteFile(path, file.bytes);
+    test::WriteBytes(path, file.bytes);
 
     struct Case {
         const char* name;
@@ -260,7 +260,7 @@ TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
     const test::TempFolder dir("backup");
     const ThreeOfficerFile file;
     const fs::path path = dir.path() / "EDATA000.13q";
-    test::WriteFile(path, file.bytes);
+    test::WriteBytes(path, file.bytes);
     auto table = NewTable();
     EditDataFile edit(path);
     ASSERT_TRUE(edit.Load(*table).ok());
@@ -298,7 +298,7 @@ TEST(EditDataFileTest, EmptySlotBlockFileMissingOrShortGivesZeros) {
     const test::TempFolder dir("block");
     EmptySlotBlock zeros{};
     EXPECT_EQ(ReadEmptySlotBlock(dir.path()), zeros);
-    test::WriteFile(dir.path() / "Bk.N13", {1, 2, 3});
+    test::WriteBytes(dir.path() / "Bk.N13", {1, 2, 3});
     const EmptySlotBlock shortBlock = ReadEmptySlotBlock(dir.path());
     EXPECT_EQ(shortBlock[2], 3);
     EXPECT_TRUE(

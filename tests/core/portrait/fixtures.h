@@ -1,13 +1,12 @@
 #pragma once
-// Fixtures for the picture tests: a scratch folder per test, files written from bytes,
-// little-endian pokes into hand-built containers, and pictures made and read pixel by pixel.
+// Fixtures for the picture tests: a scratch folder per test, damaged copies of hand-built
+// containers, and pictures made and read pixel by pixel.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -15,21 +14,13 @@
 
 #include "core/io/file_io.h"
 #include "core/portrait/texture.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace kestrix::testing {
 
-inline void Poke16(Bytes& b, std::size_t at, std::uint16_t v) {
-    if (b.size() < at + 2)
-        b.resize(at + 2);
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-inline void Poke32(Bytes& b, std::size_t at, std::uint32_t v) {
-    if (b.size() < at + 4)
-        b.resize(at + 4);
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+using test::Poke16;
+using test::Poke32;
 
 // A header or table field of a good file set to a value that spoils it.
 struct Damage {
@@ -40,22 +31,9 @@ struct Damage {
 
 class ScratchFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("kestrix-pictures-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) const {
         const auto path = dir_ / name;
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        test::WriteBytes(path, bytes);
         return path;
     }
     // Each damage alone, written to `name` and opened with `open`, must be refused with a reason.
@@ -71,7 +49,8 @@ class ScratchFolderTest : public ::testing::Test {
             EXPECT_FALSE(opened.reason.empty());
         }
     }
-    std::filesystem::path dir_;
+    test::TempFolder folder_{"pictures"};
+    std::filesystem::path dir_ = folder_.path();
 };
 
 // A 16-byte block: alpha half filled with a pattern the decoder must ignore, then c0, c1 and the

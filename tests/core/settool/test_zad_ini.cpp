@@ -3,22 +3,18 @@
 
 #include <string>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
 #include "core/io/file_io.h"
 #include "core/settool/zad_ini.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
 
 using test::TempFolder;
 using test::WriteBytes;
-
-std::string ReadAll(const std::filesystem::path& file) {
-    const auto bytes = ReadFileBytes(file);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
-}
 
 ZadIniValues FileModeValues() {
     ZadIniValues v;
@@ -88,7 +84,7 @@ TEST(SaveZadIni, ReplacesALongerFileWithoutKeepingItsTail) {
     const std::string old = ZadIniText(FileModeValues()) + "GAMEPATH=stale\r\n";
     WriteBytes(folder / "ZAD.INI", old + std::string(4000, 'x'));
     ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok());
-    EXPECT_EQ(ReadAll(folder / "ZAD.INI"), ZadIniText(ZadIniValues{}));
+    EXPECT_EQ(test::ReadText(folder / "ZAD.INI"), ZadIniText(ZadIniValues{}));
 }
 
 TEST(SaveZadIni, KeepsTheNameTheFileAlreadyHas) {
@@ -100,7 +96,7 @@ TEST(SaveZadIni, KeepsTheNameTheFileAlreadyHas) {
         names.push_back(e.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"Zad.ini"});
-    EXPECT_EQ(ReadAll(folder / "Zad.ini"), ZadIniText(ZadIniValues{}));
+    EXPECT_EQ(test::ReadText(folder / "Zad.ini"), ZadIniText(ZadIniValues{}));
     ASSERT_TRUE(FindZadIni(folder.path()));
     EXPECT_EQ(FindZadIni(folder.path())->filename(), "Zad.ini");
 }
@@ -113,7 +109,7 @@ TEST(SaveZadIni, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     const Outcome<> readOnly = SaveZadIni(folder.path(), ZadIniValues{});
     EXPECT_FALSE(readOnly.ok());
     EXPECT_NE(readOnly.problem().Text().find("ZAD.INI"), std::string::npos);
-    EXPECT_EQ(ReadAll(folder / "ZAD.INI"), old);
+    EXPECT_EQ(test::ReadText(folder / "ZAD.INI"), old);
 
     const Outcome<> noFolder = SaveZadIni(folder / "gone", ZadIniValues{});
     EXPECT_FALSE(noFolder.ok());

@@ -6,6 +6,8 @@
 
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/scripted_shell.h"
@@ -98,23 +100,23 @@ class CommonTest : public QObject {
     }
 
     void startZadTellsWhenItIsMissing() {
-        QTemporaryDir folder;
+        const kestrix::test::TempFolder folder("zad");
         ScriptedShell shell;
-        QVERIFY(!StartZad(shell, nullptr, folder.path().toStdString()));
+        QVERIFY(!StartZad(shell, nullptr, folder.path()));
         QVERIFY(shell.started.empty());
         QCOMPARE(shell.shown.size(), std::size_t{1});
         QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
         QVERIFY(shell.shown[0].text.contains(QStringLiteral("Zad")));
 
-        const auto zad = ZadProgram(folder.path().toStdString());
-        QFile(QString::fromStdString(zad.string())).open(QIODevice::WriteOnly);
+        const auto zad = ZadProgram(folder.path());
+        kestrix::test::WriteBytes(zad, "");
         shell.shown.clear();
-        QVERIFY(StartZad(shell, nullptr, folder.path().toStdString()));
+        QVERIFY(StartZad(shell, nullptr, folder.path()));
         QCOMPARE(shell.started, std::vector<std::filesystem::path>{zad});
         QVERIFY(shell.shown.empty());
 
         shell.startSucceeds = false;
-        QVERIFY(!StartZad(shell, nullptr, folder.path().toStdString()));
+        QVERIFY(!StartZad(shell, nullptr, folder.path()));
         QCOMPARE(shell.shown.size(), std::size_t{1});
         QVERIFY(shell.shown[0].text.contains(QString::fromStdString(zad.string())));
     }

@@ -2,12 +2,12 @@
 // refused command tells them nothing.
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "support/temp_folder.h"
 #include "ui/editor/officer_document.h"
 
 using namespace kestrix;
@@ -21,8 +21,8 @@ class OfficerDocumentTest : public QObject {
     void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
 
     void commandsSignalWhatChanged() {
-        QTemporaryDir dir;
-        const fs::path folder = dir.path().toStdString();
+        const test::TempFolder dir("document");
+        const fs::path folder = dir.path();
         OfficerDocument document(kEditionJP,
                                  {folder / "EDATA000.13q", folder / "BUSHOU", ProgramFolder()});
         QSignalSpy table(&document, &OfficerDocument::tableChanged);
@@ -60,8 +60,8 @@ class OfficerDocumentTest : public QObject {
     }
 
     void exchangeFilesSignalTheFolderAndTheImport() {
-        QTemporaryDir dir;
-        const fs::path folder = dir.path().toStdString();
+        const test::TempFolder dir("document");
+        const fs::path folder = dir.path();
         fs::create_directories(folder / "BUSHOU");
         OfficerDocument document(kEditionJP,
                                  {folder / "EDATA000.13q", folder / "BUSHOU", ProgramFolder()});

@@ -9,12 +9,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"
 #include "core/portrait/library_writer.h"
+#include "support/bytes.h"
+#include "support/game_context.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
@@ -92,12 +93,14 @@ QColor CentreOf(const QLabel* box) {
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// A game folder with kahou.n13 and an item file, and a context whose paths point at them.
+// The test game with these items in its JP item file and, unless left out, the picture library
+// above in its kahou.n13; the context's paths point at them.
 struct Game {
-    test::TempFolder folder;
-    ScriptedShell shell;
-    AppContext ctx{shell, folder.path()};
-    fs::path itemFile = folder / "KDATA000.13T";
+    test::GameContext game;
+    ScriptedShell& shell = game.shell;
+    AppContext& ctx = game.ctx;
+    fs::path itemFile = game.game.itemFile(kEditionJP);
+    fs::path pictureFile = game.game.gameFolder() / "grp" / "kahou.n13";
 
     explicit Game(std::vector<ItemRecord> items, bool withPictures = true) {
         ItemDataFile file;
@@ -105,19 +108,11 @@ struct Game {
         for (std::size_t i = 0; i < items.size(); ++i)
             file.items[i] = items[i];
         writeItems(file);
-        if (withPictures) {
-            const Bytes library = PictureLibrary();
-            test::WriteBytes(
-                folder / "grp" / "kahou.n13",
-                std::string_view(reinterpret_cast<const char*>(library.data()), library.size()));
-        }
-        ctx.paths.GamePath = ProgramPathString(folder.path()) + "\\";
-        ctx.paths.KDataPath = ProgramPathString(itemFile);
+        if (withPictures)
+            test::WriteBytes(pictureFile, PictureLibrary());
     }
     void writeItems(const ItemDataFile& file) const {
-        const Bytes bytes = SerializeItemFile(file);
-        test::WriteBytes(
-            itemFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        test::WriteBytes(itemFile, SerializeItemFile(file));
     }
     Bytes fileBytes() const { return ReadFileBytes(itemFile).value_or(Bytes{}); }
     Bytes slotBytes(std::size_t slot) const {
@@ -419,9 +414,7 @@ class ItemEditorTest : public QObject {
         Bytes original = game.fileBytes();
         std::fill_n(original.begin(), 20, std::uint8_t{'x'});
         original.insert(original.end(), {1, 2, 3});
-        test::WriteBytes(
-            game.itemFile,
-            std::string_view(reinterpret_cast<const char*>(original.data()), original.size()));
+        test::WriteBytes(game.itemFile, original);
         ItemEditorWindow w(game.ctx);
         w.MFLX_Click(2);
         w.Command4->click();
@@ -534,7 +527,7 @@ class ItemEditorTest : public QObject {
         QFETCH(QByteArray, library);
         Game game(ThreeItems(), false);
         if (!library.isEmpty())
-            test::WriteBytes(game.folder / "grp" / "kahou.n13", library.toStdString());
+            test::WriteBytes(game.pictureFile, library.toStdString());
         ItemEditorWindow w(game.ctx);
         w.show();
         QCOMPARE(game.shell.shown.size(), std::size_t{1});

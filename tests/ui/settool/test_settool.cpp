@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
 #include "core/io/file_io.h"
 #include "core/settool/zad_ini.h"
+#include "support/bytes.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
+#include "support/user_reg.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/settool/settool_window.h"
@@ -25,11 +28,6 @@ namespace {
 
 const QString kFound = QStringLiteral("文件已找到");
 const QString kMissing = QStringLiteral("文件未找到");
-
-std::string ReadAll(const fs::path& file) {
-    const auto bytes = ReadFileBytes(file);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
-}
 
 // A Wine prefix with both editions installed: the JP game complete, the TC game without its
 // portrait library; the JP edit-data file present (its name in other letter case), the TC one not.
@@ -296,7 +294,7 @@ class SettoolTest : public QObject {
             "EDITKAOPATH=C:\\KOEI\\Nobunaga13\\\r\nEDITKAOPATH_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n"
             ";物品库路径\r\nBW=C:\\KOEI\\Nobunaga13\\\r\nBW_TC=C:\\KOEI\\Nobunaga13 Tc\\\r\n");
         // Written over the existing Zad.ini, no second file in another letter case.
-        QCOMPARE(ReadAll(p.program / "Zad.ini"), expected);
+        QCOMPARE(test::ReadText(p.program / "Zad.ini"), expected);
         QVERIFY(!fs::exists(p.program / "ZAD.INI"));
     }
 
@@ -305,7 +303,7 @@ class SettoolTest : public QObject {
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
         QTest::mouseClick(w.Command5, Qt::LeftButton);
-        QCOMPARE(ReadAll(p.program / "ZAD.INI"), ZadIniText(ZadIniValues{}));
+        QCOMPARE(test::ReadText(p.program / "ZAD.INI"), ZadIniText(ZadIniValues{}));
         // Kestrix now finds it under the name it opens.
         const LoadPathResult r = LoadPath(kEditionJP, ProgramPathString(p.program));
         QVERIFY(r.warnings.empty());
@@ -315,7 +313,7 @@ class SettoolTest : public QObject {
     void aFailedSaveSaysWhy() {
         Prefix p;
         p.zadIni("0");
-        const std::string before = ReadAll(p.program / "Zad.ini");
+        const std::string before = test::ReadText(p.program / "Zad.ini");
         ::chmod((p.program / "Zad.ini").c_str(), 0444);
         ScriptedShell shell;
         SettoolWindow w(shell, p.program);
@@ -324,7 +322,7 @@ class SettoolTest : public QObject {
         QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
         QVERIFY(shell.shown[0].text.contains(QStringLiteral("没有保存")));
         QVERIFY(shell.shown[0].text.contains(QStringLiteral("Zad.ini")));  // and which file
-        QCOMPARE(ReadAll(p.program / "Zad.ini"), before);
+        QCOMPARE(test::ReadText(p.program / "Zad.ini"), before);
     }
 
     void checkBoxAndEd() {

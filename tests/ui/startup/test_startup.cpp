@@ -9,10 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/settool/zad_ini.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
 #include "ui/common/art.h"
 #include "ui/common/library_check.h"
 #include "ui/common/scripted_shell.h"

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-namespace kestrix::cli::demo {
+namespace kestrix::demo {
 
 enum class PortraitSet { Main, Extended };
 
@@ -25,4 +25,4 @@ std::vector<std::uint8_t> EncodeBlocks(const QImage& image);
 // `image` as 12 unused bytes (plain portraits only) and blue, green, red, 0 per pixel.
 std::vector<std::uint8_t> PlainPixels(const QImage& image, bool withPrefix);
 
-}  // namespace kestrix::cli::demo
+}  // namespace kestrix::demo

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
-#include "core/cli/cli_run.h"
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/items/item_file.h"
@@ -14,6 +14,8 @@
 #include "core/officer/edit_data_file.h"
 #include "core/officer/exchange_file.h"
 #include "core/portrait/portrait_library.h"
+#include "support/cli_run.h"
+#include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
@@ -25,13 +27,12 @@ class DemoGameTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(LoadAllTables(ProgramFolder()).ok);
-        root_ = fs::temp_directory_path() / "kestrix-cli-pictures";
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        folder_ = std::make_unique<test::TempFolder>("cli-pictures");
+        root_ = folder_->path();
         const auto run = Cli({"demo", Prefix().string()});
         ASSERT_EQ(run.status, 0) << run.err;
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() { folder_.reset(); }
     static fs::path Prefix() { return root_ / "prefix"; }
     static fs::path Grp() { return Prefix() / "drive_c" / "KOEI" / "Nobunaga13PK" / "grp"; }
     static fs::path Edit(Edition edition) {
@@ -41,9 +42,9 @@ class DemoGameTest : public ::testing::Test {
         }
         return {};
     }
-    static fs::path root_;
+    static inline std::unique_ptr<test::TempFolder> folder_;
+    static inline fs::path root_;
 };
-fs::path DemoGameTest::root_;
 
 TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
     const struct {

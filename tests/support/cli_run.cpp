@@ -1,41 +1,18 @@
-#pragma once
-// Runs kestrix-cli (KESTRIX_CLI_BINARY, set by the build) as a user would, for black-box tests.
+#include "support/cli_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
 
 extern char** environ;
 
 namespace kestrix::test {
 
-struct CliRun {
-    int status = -1;  // the exit code; -1 when the program could not run or was killed
-    std::string out;  // standard output
-    std::string err;  // standard error
+namespace {
 
-    // Both streams as one text, for messages that may go to either.
-    std::string Joined() const { return out + err; }
-};
-
-struct CliOptions {
-    std::string input{};  // the bytes on standard input
-    // Set for the run, on top of the test's own environment; nullopt removes the name.
-    std::map<std::string, std::optional<std::string>> environment{};
-    std::filesystem::path workingFolder{};               // empty: the test's own
-    std::filesystem::path program = KESTRIX_CLI_BINARY;  // may be a copy of the binary
-};
-
-namespace detail {
-
-inline std::string ReadAll(std::FILE* file) {
+std::string ReadAll(std::FILE* file) {
     std::string text;
     std::rewind(file);
     char buffer[4096];
@@ -44,10 +21,9 @@ inline std::string ReadAll(std::FILE* file) {
     return text;
 }
 
-}  // namespace detail
+}  // namespace
 
-// Runs kestrix-cli with `args`, no shell in between; every string is passed as it is.
-inline CliRun Cli(const std::vector<std::string>& args, const CliOptions& options = {}) {
+CliRun Cli(const std::vector<std::string>& args, const CliOptions& options) {
     CliRun run;
     // Everything the child needs is made before fork: after it, only plain system calls.
     const std::string program = options.program.string();
@@ -91,8 +67,8 @@ inline CliRun Cli(const std::vector<std::string>& args, const CliOptions& option
         int raw = 0;
         if (child > 0 && ::waitpid(child, &raw, 0) == child) {
             run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            run.out = detail::ReadAll(out);
-            run.err = detail::ReadAll(err);
+            run.out = ReadAll(out);
+            run.err = ReadAll(err);
         }
     }
     for (std::FILE* f : {in, out, err}) {

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cli/cli_run.h"
+#include "support/cli_run.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,24 +17,13 @@ using namespace std::string_literals;
 
 class ConvertCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kestrix-cli-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     static CliRun Convert(const std::string& function, const std::string& input,
                           const fs::path& program = KESTRIX_CLI_BINARY) {
         return Cli({"convert", function}, {.input = input, .program = program});
     }
 
-    fs::path dir_;
+    kestrix::test::TempFolder folder_{"cli-convert"};
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(ConvertCommandTest, WritesExactlyTheConvertedBytes) {

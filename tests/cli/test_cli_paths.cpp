@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cli/cli_run.h"
-#include "core/config/config_fixtures.h"
+#include "support/bytes.h"
+#include "support/cli_run.h"
+#include "support/temp_folder.h"
+#include "support/user_reg.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/config/edition.h"
 
-namespace kestrix::cli::demo {
+namespace kestrix::demo {
 
 // EDATA000.13q with five officers (related officers, a distributed officer, a biography of full
 // lines), and one .13B and one .13P in `bushouFolder`.
@@ -18,4 +18,4 @@ bool WriteDemoOfficers(const std::filesystem::path& editData,
 // KDATA000.13T with a few items.
 bool WriteDemoItems(const std::filesystem::path& itemFile, Edition edition, std::string& error);
 
-}  // namespace kestrix::cli::demo
+}  // namespace kestrix::demo

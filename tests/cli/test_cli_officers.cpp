@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "core/cli/cli_run.h"
 #include "core/config/paths.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
+#include "support/cli_run.h"
 
 namespace kestrix {
 namespace {
@@ -47,7 +47,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
     const std::size_t written = 20 + (371 + 8) + 371 + (371 + 4) + 997 * 367;
     while (file.size() < written + 1234)
         file.push_back(static_cast<std::uint8_t>(file.size() * 31));
-    test::WriteFile(path, file);
+    test::WriteBytes(path, file);
 
     const CliRun run = Cli({"officers", "resave", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -85,7 +85,7 @@ TEST(CliOfficersTest, DumpShowsEveryField) {
     for (const auto& s : ThreeOfficers())
         Append(file, SlotBytes(s));
     Append(file, test::TerminatorBytes());
-    test::WriteFile(path, file);
+    test::WriteBytes(path, file);
 
     const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -123,7 +123,7 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
     Bytes file = {'N', 'O', 'B', 'U', '1', '3',  'E',  'D',
                   'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
     Append(file, SlotBytes(ThreeOfficers()[2]));
-    test::WriteFile(path, file);
+    test::WriteBytes(path, file);
     const CliRun run = Cli({"exchange", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"header\": \"4e4f42553133454449545f5637202020\""), std::string::npos)

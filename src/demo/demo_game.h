@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <string>
 
-namespace kestrix::cli::demo {
+#include "core/config/edition.h"
+
+namespace kestrix::demo {
 
 inline constexpr const char* kDemoMarker = ".kestrix-demo";
 inline constexpr int kMainPortraits = 1600;
@@ -22,8 +24,23 @@ struct DemoResult {
     std::string message;  // UTF-8: what was written, or why nothing was
 };
 
+// What goes into the demo. kestrix-cli writes everything; a test leaves out the pictures it does
+// not look at, which are most of the time and the size.
+struct DemoContents {
+    bool portraitLibraries = true;  // the six KAO libraries
+    bool itemPictures = true;       // kahou.n13
+};
+
 // Writes the demo into `prefix`. A folder that exists, is not empty and is not an earlier demo
 // is refused; an earlier demo is replaced. Needs the code tables and Bk.N13 of the program folder.
-DemoResult WriteDemoGame(const std::filesystem::path& prefix);
+DemoResult WriteDemoGame(const std::filesystem::path& prefix, const DemoContents& contents = {});
 
-}  // namespace kestrix::cli::demo
+// The game folder both editions' install keys name, as the game sees it ("C:\...\") and under
+// the prefix.
+inline constexpr const char* kDemoGameFolder = "C:\\KOEI\\Nobunaga13PK\\";
+std::filesystem::path DemoGameFolder(const std::filesystem::path& prefix);
+
+// The edition's EDIT folder (SETDATA, BUSHOU) in the documents of the prefix's user.
+std::filesystem::path DemoEditFolder(const std::filesystem::path& prefix, Edition edition);
+
+}  // namespace kestrix::demo

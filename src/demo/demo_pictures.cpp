@@ -1,4 +1,4 @@
-#include "cli/demo/demo_pictures.h"
+#include "demo/demo_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +8,7 @@
 
 #include "core/portrait/texture.h"
 
-namespace kestrix::cli::demo {
+namespace kestrix::demo {
 
 namespace {
 
@@ -284,4 +284,4 @@ std::vector<std::uint8_t> PlainPixels(const QImage& source, bool withPrefix) {
     return out;
 }
 
-}  // namespace kestrix::cli::demo
+}  // namespace kestrix::demo

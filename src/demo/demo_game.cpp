@@ -1,4 +1,4 @@
-#include "cli/demo/demo_game.h"
+#include "demo/demo_game.h"
 
 #include <array>
 #include <chrono>
@@ -7,21 +7,20 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/demo/demo_officers.h"
-#include "cli/demo/demo_pictures.h"
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"
 #include "core/portrait/library_writer.h"
 #include "core/portrait/texture.h"
+#include "demo/demo_officers.h"
+#include "demo/demo_pictures.h"
 
-namespace kestrix::cli::demo {
+namespace kestrix::demo {
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Both editions' install keys name the same game folder, so the libraries are written once.
-constexpr const char* kGameFolderWindows = "C:\\KOEI\\Nobunaga13PK\\";
 constexpr const char* kGameFolderRelative = "drive_c/KOEI/Nobunaga13PK";
 
 // The three sizes of a portrait: width, height and the share of plain pictures.
@@ -120,7 +119,7 @@ std::string UserReg() {
                             "Software\\\\KOEI\\\\Nobunaga13PK Tc\\\\Install"}) {
         text += std::string("\n[") + key + "] " + std::to_string(seconds) + "\n";
         text += std::string("#time=") + timeHex + "\n";
-        text += "\"InstallInfo\"=\"" + RegistryString(kGameFolderWindows) + "\"\n";
+        text += "\"InstallInfo\"=\"" + RegistryString(kDemoGameFolder) + "\"\n";
     }
     return text;
 }
@@ -161,7 +160,16 @@ bool PrepareFolder(const fs::path& prefix, std::string& error) {
 
 }  // namespace
 
-DemoResult WriteDemoGame(const fs::path& prefix) {
+fs::path DemoGameFolder(const fs::path& prefix) {
+    return prefix / kGameFolderRelative;
+}
+
+fs::path DemoEditFolder(const fs::path& prefix, Edition edition) {
+    return prefix / "drive_c" / "users" / UserName() / "Documents" / "KOEI" /
+           (edition == kEditionJP ? "Nobunaga13" : "Nobunaga13 Tc") / "EDIT";
+}
+
+DemoResult WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
     DemoResult result;
     std::string& error = result.message;
     if (!PrepareFolder(prefix, error))
@@ -178,24 +186,23 @@ DemoResult WriteDemoGame(const fs::path& prefix) {
         return result;
     }
 
-    const fs::path grp = prefix / kGameFolderRelative / "grp";
+    const fs::path grp = DemoGameFolder(prefix) / "grp";
     fs::create_directories(grp, ec);
     for (const PortraitSize& size : kSizes) {
-        if (!WriteAll(grp / size.mainFile,
-                      PortraitLibraryFile(PortraitSet::Main, kMainPortraits, size), error) ||
-            !WriteAll(grp / size.extendedFile,
-                      PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, size),
-                      error)) {
+        if (contents.portraitLibraries &&
+            (!WriteAll(grp / size.mainFile,
+                       PortraitLibraryFile(PortraitSet::Main, kMainPortraits, size), error) ||
+             !WriteAll(grp / size.extendedFile,
+                       PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, size),
+                       error))) {
             return result;
         }
     }
-    if (!WriteAll(grp / "kahou.n13", ItemPictureFile(), error))
+    if (contents.itemPictures && !WriteAll(grp / "kahou.n13", ItemPictureFile(), error))
         return result;
 
-    const fs::path documents = prefix / "drive_c" / "users" / UserName() / "Documents" / "KOEI";
     for (const Edition edition : {kEditionJP, kEditionTC}) {
-        const fs::path edit =
-            documents / (edition == kEditionJP ? "Nobunaga13" : "Nobunaga13 Tc") / "EDIT";
+        const fs::path edit = DemoEditFolder(prefix, edition);
         fs::create_directories(edit / "SETDATA", ec);
         fs::create_directories(edit / "BUSHOU", ec);
         if (ec) {
@@ -215,4 +222,4 @@ DemoResult WriteDemoGame(const fs::path& prefix) {
     return result;
 }
 
-}  // namespace kestrix::cli::demo
+}  // namespace kestrix::demo

@@ -1,4 +1,4 @@
-#include "cli/demo/demo_officers.h"
+#include "demo/demo_officers.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include "core/officer/exchange_file.h"
 #include "core/officer/officer_text.h"
 
-namespace kestrix::cli::demo {
+namespace kestrix::demo {
 
 namespace fs = std::filesystem;
 
@@ -224,4 +224,4 @@ bool WriteDemoItems(const fs::path& itemFile, Edition edition, std::string& erro
     return true;
 }
 
-}  // namespace kestrix::cli::demo
+}  // namespace kestrix::demo

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cli/cli_run.h"
 #include "core/officer/officer_fixtures.h"
+#include "support/cli_run.h"
 
 namespace kestrix {
 namespace {
@@ -98,7 +98,7 @@ TEST(CliRosterTest, NewOfficersOfAnEditDataFile) {
         test::Append(file, test::SlotBytes(slot));
     }
     test::Append(file, test::TerminatorBytes());
-    test::WriteFile(path, file);
+    test::WriteBytes(path, file);
 
     const test::CliRun run =
         Cli({"roster", "officer", "10001", "--file", path.string(), "--edition", "jp"});

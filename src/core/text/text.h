@@ -1,0 +1,18 @@
+#pragma once
+// Plain-text helpers that read and trim texts the way the game's tools do; they know nothing of
+// files or encodings, so every layer may use them.
+
+#include <string>
+#include <string_view>
+
+namespace kestrix {
+
+// The numeric value of a text the way the game's tools read numbers: blanks, tabs and line feeds
+// are ignored, then an optional sign, digits, a fraction and an exponent (or &H / &O radix
+// prefixes); reading stops at the first other character. Empty or non-numeric text is 0.
+double LeadingNumber(std::string_view text);
+
+// Removes leading and trailing spaces (only spaces, as the program's tools trim).
+std::string TrimSpaces(std::string_view text);
+
+}  // namespace kestrix
