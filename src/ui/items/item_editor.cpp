@@ -174,6 +174,13 @@ void ItemEditorWindow::buildGrid() {
                        "rgb(43, 27, 16); border: 0px; border-right: 1px solid rgb(110, 150, 190); "
                        "border-bottom: 1px solid rgb(110, 150, 190); padding: 2px; }"));
     connect(MFLX, &QTableWidget::cellClicked, this, [this](int row, int) { MFLX_Click(row + 1); });
+    // The keyboard moves the current row without a click: the fields follow it, so that Change
+    // acts on the row shown.
+    connect(MFLX, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                if (!listing_ && row >= 0 && row != previousRow && row + 1 != selectedItemRow_)
+                    MFLX_Click(row + 1);
+            });
     connect(MFLX->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int) { MFLX_Click(0); });
 
@@ -226,15 +233,19 @@ void ItemEditorWindow::buildFields() {
         return l;
     };
     Label3 = label(QStringLiteral("Label3"), QStringLiteral("名："), 1800, 360);
-    Text1 = new QLineEdit(Frame1);
+    // The boxes show beside them what the game will show and the bytes left.
+    Text1 = new GameTextEdit({{kItemNameBytes, true}, ctx_.edition, UiScript::GB}, Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     PlaceTwips(Text1, 2400, 360, 2295, 315);
+    PlaceTwips(Text1->statusLabel(), 4800, 360, 6135, 315);
     connect(Text1, &QLineEdit::textEdited, this, [this] { keptName_.reset(); });
 
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("列传："), 1800, 720);
-    Text2 = new QPlainTextEdit(Frame1);
+    Text2 =
+        new GameTextBlockEdit({{kItemBiographyBytes, true}, ctx_.edition, UiScript::GB}, Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
     PlaceTwips(Text2, 2400, 720, 4095, 1695);
+    PlaceTwips(Text2->statusLabel(), 6600, 1140, 4335, 1275);
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
         if (!filling_)
             keptBiography_.reset();
@@ -357,9 +368,22 @@ void ItemEditorWindow::SetFlx() {
 }
 
 void ItemEditorWindow::RefsMFLX() {
+    listing_ = true;
+    // An item added into a gap moves the rows after it: the picked item keeps its pick.
+    const bool picked =
+        selectedItemRow_ >= 1 && selectedItemRow_ <= static_cast<int>(listedSlots_.size());
+    const std::size_t pickedSlot =
+        picked ? listedSlots_[static_cast<std::size_t>(selectedItemRow_ - 1)] : 0;
+    listedSlots_.clear();
+    for (std::size_t s = 0; s < kItemSlots; ++s) {
+        if (!IsItemNameEmpty(file_.items[s], ctx_.edition))
+            listedSlots_.push_back(s);
+        if (picked && s == pickedSlot)
+            selectedItemRow_ = static_cast<std::int16_t>(listedSlots_.size());
+    }
     MFLX->setUpdatesEnabled(false);
     MFLX->setRowCount(0);
-    MFLX->setRowCount(file_.itemCount);
+    MFLX->setRowCount(static_cast<int>(listedSlots_.size()));
     const QBrush white(Qt::white);
     const QBrush fixed(kHeaderColour.lighter(115));
     auto cell = [&](int row, int column, const QString& text, const QBrush& back) {
@@ -367,16 +391,27 @@ void ItemEditorWindow::RefsMFLX() {
         item->setBackground(back);
         MFLX->setItem(row, column, item);
     };
-    for (int s = 0; s < file_.itemCount; ++s) {
-        const ItemRecord& r = file_.items[static_cast<std::size_t>(s)];
-        cell(s, 4, r.enabled == 1 ? QStringLiteral("启用") : QStringLiteral("未启用"), white);
-        cell(s, 1, QString::number(s + 1), white);
-        cell(s, 2, FromCp936(ShowItemText(r.itemName, ctx_.edition)), white);
+    for (int row = 0; row < static_cast<int>(listedSlots_.size()); ++row) {
+        const std::size_t s = listedSlots_[static_cast<std::size_t>(row)];
+        const ItemRecord& r = file_.items[s];
+        cell(row, 4, r.enabled == 1 ? QStringLiteral("启用") : QStringLiteral("未启用"), white);
+        cell(row, 1, QString::number(s + 1), white);
+        cell(row, 2, FromCp936(ShowItemText(r.itemName, ctx_.edition)), white);
         const std::string& kind = ItemKindCaption(r.itemKind);
-        cell(s, 3, kind.empty() ? QString::number(r.itemKind) : FromCp936(kind), white);
-        cell(s, 0, QString(), fixed);
+        cell(row, 3, kind.empty() ? QString::number(r.itemKind) : FromCp936(kind), white);
+        cell(row, 0, QString(), fixed);
     }
+    showCurrentRow();
     MFLX->setUpdatesEnabled(true);
+    listing_ = false;
+}
+
+void ItemEditorWindow::showCurrentRow() {
+    if (selectedItemRow_ >= 1 && selectedItemRow_ <= MFLX->rowCount()) {
+        MFLX->setCurrentCell(selectedItemRow_ - 1, 2);
+    } else {
+        MFLX->setCurrentCell(-1, -1);
+    }
 }
 
 void ItemEditorWindow::checkOption(QButtonGroup* group, int index) {
@@ -393,23 +428,38 @@ void ItemEditorWindow::checkOption(QButtonGroup* group, int index) {
 
 void ItemEditorWindow::MFLX_Click(int row) {
     selectedItemRow_ = static_cast<std::int16_t>(row);
-    if (row < 1 || row > file_.itemCount) {
+    if (row < 1 || row > static_cast<int>(listedSlots_.size())) {
         selectedItemRow_ = -1;
+        // Add from here starts from the options' defaults, not from values kept for the item
+        // picked before.
+        keptKind_.reset();
+        keptOrigin_.reset();
+        keptLevel_.reset();
+        keptEnabled_.reset();
+        keptName_.reset();
+        keptBiography_.reset();
+        for (QButtonGroup* group : {kinds_, origins_, levels_}) {
+            if (!group->checkedButton())
+                group->button(0)->setChecked(true);
+        }
+        if (!listing_)
+            showCurrentRow();  // no row stays highlighted that Change would not act on
         return;
     }
-    const ItemRecord& r = file_.items[static_cast<std::size_t>(row - 1)];
+    if (!listing_)
+        showCurrentRow();
+    const ItemRecord& r = file_.items[listedSlots_[static_cast<std::size_t>(row - 1)]];
     selectedItemPicture_ = r.itemPicture;
     drawSelected();
 
     filling_ = true;
     Text1->setText(FromCp936(ShowItemText(r.itemName, ctx_.edition)));
-    Text2->setPlainText(FromCp936(ShowItemText(r.itemBiography, ctx_.edition)));
+    Text2->setText(FromCp936(ShowItemText(r.itemBiography, ctx_.edition)));
     filling_ = false;
     keptName_ = r.itemName;
     keptBiography_ = r.itemBiography;
 
-    const int levelOption =
-        r.itemLevel >= 1 && r.itemLevel <= kItemLevelCount ? ItemLevelToOption(r.itemLevel) : -1;
+    const int levelOption = ItemLevelToOption(r.itemLevel);
     checkOption(kinds_, r.itemKind);
     checkOption(origins_, r.itemOrigin);
     checkOption(levels_, levelOption);
@@ -420,16 +470,27 @@ void ItemEditorWindow::MFLX_Click(int row) {
     keptEnabled_ = r.enabled >= -1 && r.enabled <= 1 ? std::nullopt : std::optional(r.enabled);
 }
 
+// The name as it will read back from the game: one that converts to nothing is no name.
 bool ItemEditorWindow::nameIsEmpty() const {
-    return TrimSpaces(ToCp936(Text1->text())).empty();
+    return !keptName_ && Text1->check().empty;
+}
+
+// One question before a store that would change what was typed.
+bool ItemEditorWindow::confirmTexts() {
+    std::vector<GameTextCheck> checks;
+    if (!keptName_)
+        checks.push_back(Text1->check());
+    if (!keptBiography_)
+        checks.push_back(Text2->check());
+    return ConfirmGameText(ctx_.shell, this, checks);
 }
 
 void ItemEditorWindow::storeInto(ItemRecord& r) const {
-    r.itemName = keptName_ ? *keptName_
-                           : StoreItemText(ToCp936(Text1->text()), kItemNameBytes, ctx_.edition);
-    r.itemBiography = keptBiography_ ? *keptBiography_
-                                     : StoreItemText(ToCp936(Text2->toPlainText()),
-                                                     kItemBiographyBytes, ctx_.edition);
+    r.itemName =
+        keptName_ ? *keptName_ : StoreItemText(Text1->screenText(), kItemNameBytes, ctx_.edition);
+    r.itemBiography = keptBiography_
+                          ? *keptBiography_
+                          : StoreItemText(Text2->screenText(), kItemBiographyBytes, ctx_.edition);
     r.itemPicture = selectedItemPicture_;
     r.itemKind = keptKind_ ? *keptKind_ : kinds_->checkedId();
     r.itemOrigin = keptOrigin_ ? *keptOrigin_ : origins_->checkedId();
@@ -457,6 +518,8 @@ void ItemEditorWindow::Command5_Click() {
         ctx_.shell.information(this, QString(), QStringLiteral("物品库已经满!!!!"));
         return;
     }
+    if (!confirmTexts())
+        return;
     ++file_.itemCount;
     storeInto(file_.items[slot]);
     unsaved_ = true;
@@ -473,10 +536,14 @@ void ItemEditorWindow::Command8_Click() {
         ctx_.shell.error(this, QString(), QStringLiteral("请输入名字!"));
         return;
     }
-    storeInto(file_.items[static_cast<std::size_t>(selectedItemRow_ - 1)]);
+    if (!confirmTexts())
+        return;
+    storeInto(file_.items[listedSlots_[static_cast<std::size_t>(selectedItemRow_ - 1)]]);
     unsaved_ = true;
     ctx_.shell.information(this, QString(), QStringLiteral("新宝物到位!!"));
     RefsMFLX();
+    // The fields show the item as stored: what the game will show.
+    MFLX_Click(selectedItemRow_);
 }
 
 QPixmap ItemEditorWindow::itemPixmap(int index, QSize box) const {

@@ -10,17 +10,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
 #include "ui/common/app_context.h"
+#include "ui/common/game_text_edit.h"
 
 class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QTableWidget;
 
@@ -51,6 +51,7 @@ class ItemEditorWindow : public QWidget {
     void RefsMFLX();
 
     // What a click on grid row `row` does (row 0 is the header, item rows are 1 .. itemCount).
+    // Moving the grid's current row with the mouse or the keyboard picks the same way.
     void MFLX_Click(int row);
 
     // The item table as the window holds it, and whether it holds changes not yet saved.
@@ -72,9 +73,9 @@ class ItemEditorWindow : public QWidget {
     PictureButton* Command5 = nullptr;
     PictureButton* Command8 = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    GameTextEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
+    GameTextBlockEdit* Text2 = nullptr;
     QLabel* Label4 = nullptr;
     QComboBox* COM_IO = nullptr;
     QGroupBox* Frame3 = nullptr;
@@ -109,7 +110,9 @@ class ItemEditorWindow : public QWidget {
     QPixmap itemPixmap(int index, QSize box) const;
     void drawSelected();
     bool nameIsEmpty() const;
+    bool confirmTexts();
     void storeInto(ItemRecord& record) const;
+    void showCurrentRow();
     void checkOption(QButtonGroup* group, int index);
     bool save();
 
@@ -122,6 +125,10 @@ class ItemEditorWindow : public QWidget {
     ItemFileSaver saver_;
     bool unsaved_ = false;
     bool filling_ = false;  // the window, not the user, is setting the fields
+    bool listing_ = false;  // the grid is being refilled
+    // The slot each item row shows, in slot order: every named slot is listed, so an empty name
+    // between items cannot hide the items after it.
+    std::vector<std::size_t> listedSlots_;
 
     std::int16_t selectedItemRow_ = 0;
     std::int32_t selectedItemPicture_ = 0;

@@ -32,7 +32,7 @@ void Type(QWidget* widget, const QString& text) {
 
 class GameTextEditTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void initTestCase() {
         const auto tables = LoadAllTables(ProgramFolder());
         QVERIFY2(tables.ok, tables.message.c_str());

@@ -548,6 +548,146 @@ class ItemEditorTest : public QObject {
         QCOMPARE(game.shell.shown.size(), std::size_t{2});
     }
 
+    // The arrow keys move the grid's current row; the fields follow and Change acts on the row
+    // shown, never on the last one clicked.
+    void theKeyboardMovesThePick() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        w.show();
+        QTest::mouseClick(w.MFLX->viewport(), Qt::LeftButton, {},
+                          w.MFLX->visualRect(w.MFLX->model()->index(0, 2)).center());
+        QCOMPARE(w.selectedItemRow(), 1);
+        QCOMPARE(w.Text1->text(), QStringLiteral("正宗"));
+        QTest::keyClick(w.MFLX, Qt::Key_Down);
+        QCOMPARE(w.MFLX->currentRow(), 1);
+        QCOMPARE(w.selectedItemRow(), 2);
+        QCOMPARE(w.Text1->text(), QStringLiteral("初花"));
+        QCOMPARE(w.selectedItemPicture(), 7);
+        SetName(w, QStringLiteral("茶碗"));
+        w.Command8->click();
+        QCOMPARE(w.items().items[1].itemName, Name("茶碗"));
+        QCOMPARE(w.items().items[0].itemName, Name("正宗"));
+        // The pick stays on the row shown after the list is refilled.
+        QCOMPARE(w.MFLX->currentRow(), 1);
+        QTest::keyClick(w.MFLX, Qt::Key_Down);
+        QCOMPARE(w.Text1->text(), QStringLiteral("孫子"));
+    }
+
+    // Items are listed by slot: an empty name between items hides none of them.
+    void anEmptySlotBetweenItemsHidesNothing() {
+        Game game({Item("正宗", 3, 10, 8, 0, 1), ItemRecord{}, Item("孫子", 12, 1, 29, 1, 1)});
+        ItemEditorWindow w(game.ctx);
+        QCOMPARE(w.items().itemCount, 2);
+        QCOMPARE(w.MFLX->rowCount(), 2);
+        QCOMPARE(w.MFLX->item(1, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(w.MFLX->item(1, 2)->text(), QStringLiteral("孫子"));
+        w.MFLX_Click(2);
+        QCOMPARE(w.Text1->text(), QStringLiteral("孫子"));
+        SetName(w, QStringLiteral("呉子"));
+        w.Command8->click();
+        QCOMPARE(w.items().items[2].itemName, Name("呉子"));
+        QVERIFY(IsItemNameEmpty(w.items().items[1], kEditionJP));
+        // Add fills the gap; the picked item keeps its pick although its row moved down.
+        SetName(w, QStringLiteral("村正"));
+        w.Command5->click();
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+        QCOMPARE(w.MFLX->rowCount(), 3);
+        QCOMPARE(w.selectedItemRow(), 3);
+        SetName(w, QStringLiteral("孫子"));
+        w.Command8->click();
+        QCOMPARE(w.items().items[2].itemName, Name("孫子"));
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+    }
+
+    // What the game cannot keep as typed is named in one question before it is stored.
+    void aChangingStoreAsksOnceFirst() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        SetName(w, QStringLiteral("值段"));
+        Type(w.Text2, QStringLiteral("沉香😀"));
+        game.shell.questionAnswers = {false};
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        const Message& asked = game.shell.shown[0];
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        for (const char* change : {"值 → 値", "沉 → 沈", "😀 → 〓"})
+            QVERIFY2(asked.text.contains(QString::fromUtf8(change)), qPrintable(asked.text));
+        QCOMPARE(w.items().itemCount, 3);  // No: nothing stored
+        QVERIFY(!w.hasUnsavedChanges());
+
+        game.shell.questionAnswers = {true};
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().items[3].itemName, Name("値段"));
+        QCOMPARE(Cp936ToUtf8(ShowItemText(w.items().items[3].itemBiography, kEditionJP)),
+                 std::string("沈香〓"));
+        QCOMPARE(w.MFLX->item(3, 2)->text(), QStringLiteral("値段"));
+
+        // A name the game keeps as typed asks nothing; Latin letters are kept full-width.
+        const std::size_t shownBefore = game.shell.shown.size();
+        w.MFLX_Click(4);
+        QCOMPARE(w.Text1->text(), QStringLiteral("値段"));
+        SetName(w, QStringLiteral("Masa 1"));
+        w.Command8->click();
+        QCOMPARE(game.shell.shown.size(), shownBefore + 1);
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("Ｍａｓａ　１"));
+    }
+
+    // A name is empty when nothing of it reaches the game, whatever was typed.
+    void aNameThatConvertsToNothingIsRefused() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        w.Text1->setText(QStringLiteral("\t\u0001"));
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.back(),
+                 (Message{"", "请输入名字!", MsgIcon::Stop, MsgButtons::Ok}));
+        QCOMPARE(w.items().itemCount, 3);
+    }
+
+    // The name box takes no more than the 15 bytes of the field, counted in the edition's bytes.
+    void theNameBoxTakesWhatFits() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        w.Text1->setFocus();
+        for (const QChar c : QStringLiteral("一二三四五六七八"))
+            Type(w.Text1, QString(c));
+        QCOMPARE(w.Text1->text(), QStringLiteral("一二三四五六七"));
+        QVERIFY(w.Text1->statusLabel()->isVisibleTo(&w));
+        QVERIFY(w.Text1->statusLabel()->text().contains(QStringLiteral("14/15")));
+        QVERIFY(w.Text2->statusLabel()->text().contains(QStringLiteral("/153")));
+    }
+
+    // The Traditional-Chinese edition stores Traditional typing outside GB2312 as itself.
+    void traditionalTypingReachesBig5() {
+        Game game(std::vector<ItemRecord>{});
+        game.ctx.edition = kEditionTC;
+        ItemEditorWindow w(game.ctx);
+        SetName(w, QStringLiteral("衝天劍"));
+        w.Command5->click();
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().items[0].itemName,
+                 Utf8ToBig5("衝天劍") + std::string(kItemNameBytes - 6, '\0'));
+        QCOMPARE(w.MFLX->item(0, 2)->text(), QStringLiteral("冲天剑"));
+    }
+
+    // A row outside the items leaves no value of the item picked before for Add: the level starts
+    // from its default option.
+    void addAfterAnEmptyRowStartsFromTheDefaults() {
+        Game game({Item("正宗", 3, 0, 8, 0, 1)});
+        ItemEditorWindow w(game.ctx);
+        w.MFLX_Click(1);
+        QVERIFY(
+            std::none_of(w.Cmd_LV.begin(), w.Cmd_LV.end(), [](auto* o) { return o->isChecked(); }));
+        w.MFLX_Click(5);
+        QCOMPARE(w.selectedItemRow(), -1);
+        QVERIFY(w.Cmd_LV[0]->isChecked());
+        SetName(w, QStringLiteral("村正"));
+        w.Command5->click();
+        QCOMPARE(w.items().items[1].itemLevel, 10);
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+    }
+
     void anUnreadableItemFileIsNeverOverwritten() {
         Game game(ThreeItems());
         fs::remove(game.itemFile);
