@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev libgl-dev libicu-dev libopencc-dev opencc
+    qt6-base-dev libgl-dev libicu-dev libopencc-dev opencc unicode-data libbz2-dev
     libgtest-dev libgmock-dev libbenchmark-dev libsquish-dev libcli11-dev
     fonts-noto-cjk xvfb xauth
 )

@@ -35,11 +35,11 @@ TEST_F(ConvertCommandTest, WritesExactlyTheConvertedBytes) {
         {"GbkToSjis",
          "A\xD6\xD0"
          "B"s,
-         "\x92\x86"s},  // 中; the Latin letters vanish
+         "\x82\x60\x92\x86\x82\x61"s},  // Ａ中Ｂ: Latin letters are written full-width
         {"ToGameText:jp",
          "A\xD6\xD0"
          "B"s,
-         "\x92\x86"s},
+         "\x82\x60\x92\x86\x82\x61"s},
         {"SjisToGbk", "\x92\x86"s, "\xD6\xD0"s},
         {"FromGameText:jp", "\x92\x86"s, "\xD6\xD0"s},
         {"GbToBig5", "\0A\xB9\xFA\r\n\xFF"s, "\0A\xB0\xEA\r\n\xFF"s},  // 国 -> 國, the rest copied
@@ -74,6 +74,36 @@ TEST_F(ConvertCommandTest, UnknownFunctionsFailWithAMessage) {
     }
 }
 
+TEST_F(ConvertCommandTest, ReportListsEachCharacterThatBecomesAnotherOne) {
+    const struct {
+        const char* function;
+        std::string in;
+        std::string report;  // UTF-8
+    } cases[] = {
+        // 值 becomes 値, A its full-width form, the tab vanishes; 田 stays and is not listed.
+        {"ToGameText:jp",
+         "\xD6\xB5\xCC\xEF"
+         "A\t"s,
+         "值\t値\nA\tＡ\n\t\t\n"},
+        // A lone space is no blank text here: it becomes the full-width space.
+        {"GbkToSjis", "\xCC\xEF \xCC\xEF"s, " \t　\n"},
+        {"GbkToSjis", "   "s, " \t\n \t\n \t\n"},
+        // The Traditional-Chinese edition: 国 becomes 國; 衝 (outside GB2312) stays; the trimmed
+        // spaces are not listed.
+        {"ToGameText:tc", " \xB9\xFA\xD0\x6E "s, "国\t國\n"},
+        {"FromGameText:tc", "\xB0\xEA"s, "國\t国\n"},
+        {"ToTraditional:2", "\xB9\xFA"s, "国\t國\n"},
+        // A byte that is no character is shown by its value.
+        {"GbkToSjis", "\x81"s, "\\x81\t\n"},
+        {"GbToBig5", "\xCC\xEF"s, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"convert", c.function, "--report"}, {.input = c.in});
+        EXPECT_EQ(run.status, 0) << c.function;
+        EXPECT_EQ(run.out, c.report) << c.function << " " << testing::PrintToString(c.in);
+    }
+}
+
 TEST_F(ConvertCommandTest, MissingTablesFailAndNameTheFile) {
     // A copy of the program in a folder without tables.
     const fs::path lonely = dir_ / "kestrix-cli";
@@ -85,7 +115,8 @@ TEST_F(ConvertCommandTest, MissingTablesFailAndNameTheFile) {
                  {"FromGameText:jp", "GBKN.dat"},
                  {"GbToBig5", "GB.DAT"},
                  {"ToSimplified:1", "BIG5.DAT"},
-                 {"ToTraditional:2", "GBKFORM.dat"}};
+                 {"ToTraditional:2", "GBKFORM.dat"},
+                 {"ToGameText:tc", "GBKBIG5.dat"}};
     for (const auto& c : cases) {
         const CliRun run = Convert(c.function, "\xD6\xD0"s, lonely);
         EXPECT_NE(run.status, 0) << c.function;

@@ -4,15 +4,20 @@
 //   GB.DAT       GB2312 -> BIG5 (Traditional form), 8178 entries
 //   BIG5.DAT     BIG5 -> GB2312 (Simplified form), 14758 entries
 //   GBKFORM.dat  code page 936 -> Traditional form, then -> Simplified form, 2 x 23940 entries
+//   GBKBIG5.dat  code page 936 -> BIG5 (Traditional form), 23940 entries, for the codes outside
+//                GB2312 that GB.DAT cannot reach
 // All entries are little-endian 16-bit codes (two-byte codes as lead * 256 + trail).
 //
 // Every entry goes through Unicode: the character of a source code (ICU's converter of the source
 // set) is written as the same character when the target set has it, and only otherwise as its
-// variant (OpenCC's character dictionaries). An assigned character without counterpart becomes a
-// visible placeholder, never 0: a 0 in a fixed-width game field would cut the name there.
+// variant (OpenCC's character dictionaries; for Shift-JIS also the reviewed Japanese forms of
+// jp_variants.txt, each checked against Unihan's variant data). An assigned character without
+// counterpart becomes a visible placeholder, never 0: a 0 in a fixed-width game field would cut the
+// name there.
 //
-// Usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER
+// Usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER UNIHAN_VARIANTS_BZ2 JP_VARIANTS_TXT
 
+#include <bzlib.h>
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
 
@@ -27,6 +32,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,6 +193,104 @@ class CharDict {
     std::map<char32_t, std::vector<char32_t>> map_;
 };
 
+// The whole of a bzip2-compressed file.
+std::string ReadBzip2(const fs::path& path) {
+    std::FILE* fp = std::fopen(path.string().c_str(), "rb");
+    if (!fp)
+        throw std::runtime_error("cannot open " + path.string());
+    int error = BZ_OK;
+    BZFILE* bz = BZ2_bzReadOpen(&error, fp, 0, 0, nullptr, 0);
+    std::string text;
+    char buffer[1 << 16];
+    while (error == BZ_OK) {
+        const int n = BZ2_bzRead(&error, bz, buffer, sizeof buffer);
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+    }
+    const bool ok = error == BZ_STREAM_END;
+    BZ2_bzReadClose(&error, bz);
+    std::fclose(fp);
+    if (!ok)
+        throw std::runtime_error("cannot decompress " + path.string());
+    return text;
+}
+
+// Unihan's variant links: field name -> character -> its variants.
+class UnihanVariants {
+  public:
+    explicit UnihanVariants(const fs::path& bz2) {
+        std::istringstream lines(ReadBzip2(bz2));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string code;
+            std::string field;
+            fields >> code >> field;
+            const char32_t c = Parse(code);
+            for (std::string value; fields >> value;)
+                links_[field][c].insert(Parse(value.substr(0, value.find('<'))));
+        }
+        if (links_.empty())
+            throw std::runtime_error("no variants in " + bz2.string());
+    }
+
+    bool Links(const std::string& field, char32_t from, char32_t to) const {
+        const auto f = links_.find(field);
+        if (f == links_.end())
+            return false;
+        const auto c = f->second.find(from);
+        return c != f->second.end() && c->second.contains(to);
+    }
+
+  private:
+    static char32_t Parse(const std::string& code) {
+        if (code.size() < 3 || code.compare(0, 2, "U+") != 0)
+            throw std::runtime_error("bad Unihan code " + code);
+        return static_cast<char32_t>(std::stoul(code.substr(2), nullptr, 16));
+    }
+    std::map<std::string, std::map<char32_t, std::set<char32_t>>> links_;
+};
+
+// The reviewed Japanese forms: character -> form. A line that Unihan does not back stops the build,
+// so the list cannot drift from its source.
+std::map<char32_t, char32_t> ReadJapaneseForms(const fs::path& path, const UnihanVariants& unihan) {
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot open " + path.string());
+    std::map<char32_t, char32_t> forms;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string from;
+        std::string to;
+        std::string link;
+        std::getline(fields, from, '\t');
+        std::getline(fields, to, '\t');
+        std::getline(fields, link);
+        const std::u32string source = DecodeUtf8(from);
+        const std::u32string form = DecodeUtf8(to);
+        const auto slash = link.find('/');
+        const std::string field = link.substr(0, slash);
+        const std::u32string via =
+            slash == std::string::npos ? source : DecodeUtf8(link.substr(slash + 1));
+        const bool viaOk =
+            via == source || (via.size() == 1 && source.size() == 1 &&
+                              unihan.Links("kTraditionalVariant", source[0], via[0]));
+        const bool fieldOk = field == "kZVariant" || field == "kSemanticVariant";
+        if (source.size() != 1 || form.size() != 1 || via.size() != 1 || !fieldOk || !viaOk ||
+            !unihan.Links(field, via[0], form[0])) {
+            throw std::runtime_error(path.filename().string() + " line " + std::to_string(number) +
+                                     ": not a Unihan variant: " + line);
+        }
+        forms[source[0]] = form[0];
+    }
+    return forms;
+}
+
 // Punctuation that the code pages assign to different code points for the same mark.
 const std::vector<std::vector<char32_t>> kSameMarks = {
     {0x00B7, 0x30FB, 0x2027},  // middle dot
@@ -218,12 +323,16 @@ struct Sources {
     CharDict toSimplified;
     CharDict toJapanese;
     CharDict fromJapanese;
+    CharDict fromSimplified;                     // the Traditional characters of a Simplified one
+    std::map<char32_t, char32_t> japaneseForms;  // reviewed, from Unihan
 
-    explicit Sources(const fs::path& opencc)
+    Sources(const fs::path& opencc, const fs::path& unihan, const fs::path& japaneseList)
         : toTraditional(opencc, "STCharacters.ocd2"),
           toSimplified(opencc, "TSCharacters.ocd2"),
           toJapanese(opencc, "JPVariants.ocd2"),
-          fromJapanese(opencc, "JPVariants.ocd2", true) {}
+          fromJapanese(opencc, "JPVariants.ocd2", true),
+          fromSimplified(opencc, "TSCharacters.ocd2", true),
+          japaneseForms(ReadJapaneseForms(japaneseList, UnihanVariants(unihan))) {}
 
     // A GB2312 code of a character, as the screen's code page 936 writes it.
     std::optional<Code> EncodeGb2312(char32_t c) const {
@@ -275,6 +384,8 @@ Table BuildJisn(const Sources& s) {
             const auto& jt = s.toJapanese.Variants(t);
             candidates.insert(candidates.end(), jt.begin(), jt.end());
         }
+        if (const auto form = s.japaneseForms.find(*c); form != s.japaneseForms.end())
+            candidates.push_back(form->second);
         table[k] = FirstEncodable(
             candidates, [&](char32_t x) { return s.sjis.Encode(x); }, kSjisPlaceholder);
     }
@@ -322,23 +433,37 @@ Table BuildGbkn(const Sources& s) {
     return table;
 }
 
+// The BIG5 code of a code-page-936 code: the same character, else its Traditional form, else (a
+// Traditional character BIG5 lacks) its Simplified form, else the placeholder.
+Code Big5OfGbk(const Sources& s, Code code) {
+    // The screen's code page decides which character the code is.
+    const auto c = s.gbk.Decode(code);
+    if (!c)
+        return kBig5Placeholder;
+    std::vector<char32_t> candidates;
+    AddWithMarks(candidates, *c);
+    for (char32_t t : s.toTraditional.Variants(*c))
+        AddWithMarks(candidates, t);
+    // The other Traditional characters that simplify to it (伪 from 偽 when BIG5 lacks 僞).
+    for (char32_t t : s.fromSimplified.Variants(*c))
+        AddWithMarks(candidates, t);
+    for (char32_t t : s.toSimplified.Variants(*c))
+        AddWithMarks(candidates, t);
+    return FirstEncodable(
+        candidates, [&](char32_t x) { return s.big5.EncodeDouble(x); }, kBig5Placeholder);
+}
+
 Table BuildGb(const Sources& s) {
     Table table(87 * 94);
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const auto code = static_cast<Code>((0xA1 + k / 94) << 8 | (0xA1 + k % 94));
-        // The screen's code page decides which character the code is.
-        const auto c = s.gbk.Decode(code);
-        if (!c) {
-            table[k] = kBig5Placeholder;
-            continue;
-        }
-        std::vector<char32_t> candidates;
-        AddWithMarks(candidates, *c);
-        for (char32_t t : s.toTraditional.Variants(*c))
-            AddWithMarks(candidates, t);
-        table[k] = FirstEncodable(
-            candidates, [&](char32_t x) { return s.big5.EncodeDouble(x); }, kBig5Placeholder);
-    }
+    for (std::size_t k = 0; k < table.size(); ++k)
+        table[k] = Big5OfGbk(s, static_cast<Code>((0xA1 + k / 94) << 8 | (0xA1 + k % 94)));
+    return table;
+}
+
+Table BuildGbkBig5(const Sources& s) {
+    Table table(kGbkCodes);
+    for (std::size_t k = 0; k < kGbkCodes; ++k)
+        table[k] = Big5OfGbk(s, GbkCodeAt(k));
     return table;
 }
 
@@ -357,8 +482,21 @@ Table BuildBig5(const Sources& s) {
         AddWithMarks(candidates, *c);
         for (char32_t t : s.toSimplified.Variants(*c))
             AddWithMarks(candidates, t);
-        table[k] = FirstEncodable(
+        // GB2312 first, as the reader expects; a character GB2312 lacks in every form is read as
+        // itself (or its Simplified form) from the rest of code page 936 rather than lost.
+        Code entry = FirstEncodable(
             candidates, [&](char32_t x) { return s.EncodeGb2312(x); }, kGbkPlaceholder);
+        if (entry == kGbkPlaceholder) {
+            entry = FirstEncodable(
+                candidates, [&](char32_t x) { return s.gbk.EncodeDouble(x); }, kGbkPlaceholder);
+        }
+        // A Simplified form that several Traditional characters share (胜 of 勝 and 胜) would be
+        // stored back as another character: such a character is read as itself instead.
+        if (Big5OfGbk(s, entry) != code) {
+            if (const auto self = s.gbk.EncodeDouble(*c); self && Big5OfGbk(s, *self) == code)
+                entry = *self;
+        }
+        table[k] = entry;
     }
     return table;
 }
@@ -411,19 +549,21 @@ void Write(const fs::path& path, const Table& table, std::size_t expectedEntries
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER\n";
+    if (argc != 5) {
+        std::cerr << "usage: kestrix_gen_tables OUTPUT_FOLDER OPENCC_DATA_FOLDER "
+                     "UNIHAN_VARIANTS_BZ2 JP_VARIANTS_TXT\n";
         return 2;
     }
     try {
         const fs::path out = argv[1];
         fs::create_directories(out);
-        const Sources sources{fs::path(argv[2])};
+        const Sources sources{fs::path(argv[2]), fs::path(argv[3]), fs::path(argv[4])};
         Write(out / kestrix::kJisnFile, BuildJisn(sources), kGbkCodes);
         Write(out / kestrix::kGbknFile, BuildGbkn(sources), 7944);
         Write(out / kestrix::kGbFile, BuildGb(sources), 8178);
         Write(out / kestrix::kBig5File, BuildBig5(sources), 14758);
         Write(out / kestrix::kFormMapFile, BuildForms(sources), 2 * kGbkCodes);
+        Write(out / kestrix::kGbkBig5File, BuildGbkBig5(sources), kGbkCodes);
     } catch (const std::exception& e) {
         std::cerr << "kestrix_gen_tables: " << e.what() << '\n';
         return 1;

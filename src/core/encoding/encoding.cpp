@@ -46,6 +46,7 @@ struct GbBig5Tables {
     std::array<std::uint16_t, kGbEntries> gb{};
     std::array<std::uint16_t, kBig5Entries> big5{};
     std::array<std::uint16_t, 2 * kGbkCodes> forms{};
+    std::array<std::uint16_t, kGbkCodes> gbkBig5{};
     bool loaded = false;
     std::optional<fs::path> folder;  // where the last load looked
 };
@@ -174,6 +175,33 @@ std::string MapUnits(std::string_view text, IndexOf indexOf, std::span<const std
     return out;
 }
 
+// The code-page-936 code of the full-width form of a printable ASCII byte: the full-width space,
+// then U+FF01..U+FF5E, which code page 936 keeps in row 0xA3 except for ＄ and ～.
+std::uint16_t FullWidthCode(unsigned ascii) {
+    if (ascii == ' ')
+        return 0xA1A1;
+    if (ascii == '$')
+        return 0xA1E7;
+    if (ascii == '~')
+        return 0xA1AB;
+    return static_cast<std::uint16_t>(0xA3A1 + (ascii - 0x21));
+}
+
+// GbkToSjis of one unit, without the blank-text rule.
+void PutSjisUnit(std::string& out, std::string_view text, std::size_t i) {
+    if (const auto k = GbkIndex(text, i)) {
+        Put(out, gJisGbk.jisn[*k]);
+        return;
+    }
+    const unsigned byte = Byte(text, i);
+    if (byte >= 0x20 && byte <= 0x7E) {
+        const std::uint16_t code = FullWidthCode(byte);
+        const char wide[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        Put(out, gJisGbk.jisn[*GbkIndex(std::string_view(wide, 2), 0)]);
+    }
+    // Control bytes and stray lead bytes have no place in the game's texts.
+}
+
 bool EnsureGbBig5() {
     if (!gGbBig5.loaded)
         LoadGbBig5Tables(gGbBig5.folder ? *gGbBig5.folder : ProgramFolder());
@@ -216,15 +244,9 @@ std::string GbkToSjis(std::string_view text) {
     if (!gJisGbk.loaded || IsBlank(text))
         return {};
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto k = GbkIndex(text, i)) {
-            Put(out, gJisGbk.jisn[*k]);
-            i += 2;
-        } else {
-            ++i;  // one-byte units have no place in the game's names
-        }
-    }
+    out.reserve(2 * text.size());
+    for (std::size_t i = 0; i < text.size(); i += Cp936UnitLength(text, i))
+        PutSjisUnit(out, text, i);
     return out;
 }
 
@@ -283,6 +305,51 @@ std::string FromGameText(std::string_view text, Edition edition) {
     return {};
 }
 
+std::size_t Cp936UnitLength(std::string_view text, std::size_t i) {
+    if (i >= text.size())
+        return 0;
+    return GbkIndex(text, i) ? 2 : 1;
+}
+
+std::string ToGameUnit(std::string_view unit, Edition edition) {
+    if (edition == kEditionJP) {
+        std::string out;
+        if (gJisGbk.loaded && !unit.empty())
+            PutSjisUnit(out, unit, 0);
+        return out;
+    }
+    if (edition == kEditionTC)
+        return GbToBig5(unit);
+    return {};
+}
+
+std::size_t GameUnitLength(std::string_view gameText, std::size_t i, Edition edition) {
+    if (i >= gameText.size())
+        return 0;
+    const unsigned lead = Byte(gameText, i);
+    const bool twoByte = edition == kEditionJP
+                             ? (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)
+                             : lead >= 0x81 && lead <= 0xFE;
+    return twoByte && i + 1 < gameText.size() ? 2 : 1;
+}
+
+std::string_view FitGameText(std::string_view gameText, std::size_t width, Edition edition) {
+    std::size_t end = 0;
+    while (end < gameText.size()) {
+        const std::size_t next = end + GameUnitLength(gameText, end, edition);
+        if (next > width)
+            break;
+        end = next;
+    }
+    return gameText.substr(0, end);
+}
+
+bool IsGamePlaceholder(std::string_view gameUnit, Edition edition) {
+    const std::uint16_t placeholder = edition == kEditionJP ? kSjisPlaceholder : kBig5Placeholder;
+    return gameUnit.size() == 2 && Byte(gameUnit, 0) == placeholder >> 8 &&
+           Byte(gameUnit, 1) == (placeholder & 0xFF);
+}
+
 std::size_t AnsiLength(std::string_view text) {
     return text.size();
 }
@@ -304,11 +371,14 @@ TableLoadResult LoadGbBig5Tables(const fs::path& folder) {
     const bool gbOk = ReadTable(folder, kGbFile, kGbEntries, gb, problems);
     const bool big5Ok = ReadTable(folder, kBig5File, kBig5Entries, big5, problems);
     const bool formsOk = ReadTable(folder, kFormMapFile, 2 * kGbkCodes, forms, problems);
-    if (!gbOk || !big5Ok || !formsOk)
+    std::vector<std::uint16_t> gbkBig5;
+    const bool gbkBig5Ok = ReadTable(folder, kGbkBig5File, kGbkCodes, gbkBig5, problems);
+    if (!gbOk || !big5Ok || !formsOk || !gbkBig5Ok)
         return {false, problems};
     Store(gGbBig5.gb, gb);
     Store(gGbBig5.big5, big5);
     Store(gGbBig5.forms, forms);
+    Store(gGbBig5.gbkBig5, gbkBig5);
     gGbBig5.loaded = true;
     return {true, {}};
 }
@@ -320,7 +390,21 @@ bool GbBig5TablesLoaded() {
 std::string GbToBig5(std::string_view text) {
     if (!EnsureGbBig5())
         return std::string(text);
-    return MapUnits(text, GbIndex, gGbBig5.gb);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const auto k = GbIndex(text, i)) {
+            Put(out, gGbBig5.gb[*k]);
+            i += 2;
+        } else if (const auto g = GbkIndex(text, i)) {
+            Put(out, gGbBig5.gbkBig5[*g]);
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+            ++i;
+        }
+    }
+    return out;
 }
 
 std::string Big5ToGb(std::string_view text) {

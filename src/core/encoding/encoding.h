@@ -12,8 +12,11 @@
 //   GBKFORM.dat  character forms over code page 936: 23940 entries Traditional form, then 23940
 //                entries Simplified form, indexed like JISN.dat; every entry is a two-byte GBK
 //                code, so a text keeps its byte length (as the locale mapping it stands in for)
+//   GBKBIG5.dat  code page 936 -> BIG5, 23940 entries indexed like JISN.dat: the road to BIG5 of
+//                the two-byte characters outside GB2312, which GB.DAT cannot reach
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,9 +38,17 @@ inline constexpr const char* kGbknFile = "GBKN.dat";
 inline constexpr const char* kGbFile = "GB.DAT";
 inline constexpr const char* kBig5File = "BIG5.DAT";
 inline constexpr const char* kFormMapFile = "GBKFORM.dat";  // Simplified/Traditional forms, cp936
+inline constexpr const char* kGbkBig5File = "GBKBIG5.dat";  // cp936 outside GB2312 -> BIG5
+
+// What the tables write for a character the game's set has in no form.
+inline constexpr std::uint16_t kSjisPlaceholder = 0x81AC;  // 〓
+inline constexpr std::uint16_t kBig5Placeholder = 0xA1BC;  // □ (BIG5 has no 〓)
+inline constexpr std::uint16_t kGbkPlaceholder = 0xA1FE;   // 〓
 
 // GBK <-> Shift-JIS (tables JISN.dat and GBKN.dat). Until loaded completely, conversions give
-// empty results instead of reading outside the tables.
+// empty results instead of reading outside the tables. Toward the game, a printable ASCII character
+// is written as its full-width form (Ｍ, １, the full-width space), which the game shows; other
+// one-byte units have no place in the game's texts.
 TableLoadResult LoadJisGbkTables(const std::filesystem::path& folder);
 bool JisGbkTablesLoaded();
 std::string GbkToSjis(std::string_view text);
@@ -46,6 +57,18 @@ std::string SjisToGbk(std::string_view text);
 // Screen text <-> game-file text for an edition (JP: Shift-JIS, TC: BIG5 of the trimmed text).
 std::string ToGameText(std::string_view text, Edition edition);
 std::string FromGameText(std::string_view text, Edition edition);
+
+// The length of the code-page-936 unit at `i` (1 or 2; 0 at the end).
+std::size_t Cp936UnitLength(std::string_view text, std::size_t i);
+// What ToGameText makes of one code-page-936 unit inside a text that is not blank: the conversion
+// works unit by unit, so a text's game bytes are those of its units one after another.
+std::string ToGameUnit(std::string_view unit, Edition edition);
+// The length of the character at `i` of game-file text (Shift-JIS or BIG5): 1 or 2; 0 at the end.
+std::size_t GameUnitLength(std::string_view gameText, std::size_t i, Edition edition);
+// The longest start of game-file text, in whole characters, that fits `width` bytes.
+std::string_view FitGameText(std::string_view gameText, std::size_t width, Edition edition);
+// Whether a game character is the placeholder the tables write for a character without any form.
+bool IsGamePlaceholder(std::string_view gameUnit, Edition edition);
 
 // Fixed-width byte fields.
 std::size_t AnsiLength(std::string_view text);
@@ -57,6 +80,8 @@ std::string PadAnsi(std::string_view text, std::size_t n, unsigned char padByte)
 // the tables are missing.
 TableLoadResult LoadGbBig5Tables(const std::filesystem::path& folder);
 bool GbBig5TablesLoaded();
+// GbToBig5 takes every two-byte unit of code page 936: GB2312 through GB.DAT, the rest through
+// GBKBIG5.dat, so no character becomes the bytes of another or a stray ASCII byte.
 std::string GbToBig5(std::string_view text);
 std::string Big5ToGb(std::string_view text);
 std::string ToTraditional(std::string_view text, int mode);  // 1: BIG5 codes, 2: Traditional forms

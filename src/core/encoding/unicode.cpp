@@ -17,19 +17,30 @@ using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 ConverterPtr OpenConverter(const char* name) {
     UErrorCode status = U_ZERO_ERROR;
     ConverterPtr converter(ucnv_open(name, &status));
-    if (U_FAILURE(status)) return nullptr;
+    if (U_FAILURE(status))
+        return nullptr;
     return converter;
 }
 
-// Converts between two ICU converters, replacing what cannot be converted.
-std::string Convert(const char* to, const char* from, std::string_view text) {
-    if (text.empty()) return {};
+// Converts between two ICU converters, replacing what cannot be converted, or (exact) failing.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view text,
+                                   bool exact) {
+    if (text.empty())
+        return std::string();
     ConverterPtr target = OpenConverter(to);
     ConverterPtr source = OpenConverter(from);
-    if (!target || !source) return {};
+    if (!target || !source)
+        return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    // Shorter substitution for code pages so that a '?' stands in for an unmapped character.
-    if (std::string_view(to) != "UTF-8") ucnv_setSubstChars(target.get(), "?", 1, &status);
+    if (exact) {
+        ucnv_setFromUCallBack(target.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                              &status);
+        ucnv_setToUCallBack(source.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                            &status);
+    } else if (std::string_view(to) != "UTF-8") {
+        // Shorter substitution for code pages so that a '?' stands in for an unmapped character.
+        ucnv_setSubstChars(target.get(), "?", 1, &status);
+    }
     status = U_ZERO_ERROR;
     std::string out;
     out.resize(text.size() * 4 + 16);
@@ -38,16 +49,39 @@ std::string Convert(const char* to, const char* from, std::string_view text) {
     ucnv_convertEx(target.get(), source.get(), &outPtr, out.data() + out.size(), &inPtr,
                    text.data() + text.size(), nullptr, nullptr, nullptr, nullptr, true, true,
                    &status);
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status))
+        return std::nullopt;
     out.resize(static_cast<std::size_t>(outPtr - out.data()));
     return out;
 }
 
+std::string Convert(const char* to, const char* from, std::string_view text) {
+    return Convert(to, from, text, false).value_or(std::string());
+}
+
 }  // namespace
 
-std::string Cp936ToUtf8(std::string_view cp936) { return Convert("UTF-8", "windows-936", cp936); }
-std::string Utf8ToCp936(std::string_view utf8) { return Convert("windows-936", "UTF-8", utf8); }
-std::string Big5ToUtf8(std::string_view big5) { return Convert("UTF-8", "windows-950", big5); }
-std::string Utf8ToBig5(std::string_view utf8) { return Convert("windows-950", "UTF-8", utf8); }
+std::string Cp936ToUtf8(std::string_view cp936) {
+    return Convert("UTF-8", "windows-936", cp936);
+}
+std::string Utf8ToCp936(std::string_view utf8) {
+    return Convert("windows-936", "UTF-8", utf8);
+}
+std::string Big5ToUtf8(std::string_view big5) {
+    return Convert("UTF-8", "windows-950", big5);
+}
+std::string Utf8ToBig5(std::string_view utf8) {
+    return Convert("windows-950", "UTF-8", utf8);
+}
+std::string SjisToUtf8(std::string_view sjis) {
+    return Convert("UTF-8", "windows-31j", sjis);
+}
+
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8) {
+    return Convert("windows-936", "UTF-8", utf8, true);
+}
+std::optional<std::string> Utf8ToBig5Exact(std::string_view utf8) {
+    return Convert("windows-950", "UTF-8", utf8, true);
+}
 
 }  // namespace kestrix

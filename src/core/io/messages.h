@@ -92,4 +92,10 @@ inline constexpr const char* kExtendedLibrariesMissing = "扩展头像库没有�
 inline constexpr const char* kEditDataFound = "新武将库正常";
 inline constexpr const char* kEditDataNotFound = "新武将库未找到";
 
+// Storing a typed text into a game field.
+inline constexpr const char* kTextWillChange = "以下文字存入游戏后会改变：";
+inline constexpr const char* kTextWillChangeAsk = "仍然保存吗？";
+inline constexpr const char* kCharacterDropped = "（删去）";
+inline constexpr const char* kCharacterDoesNotFit = "（超出长度，不保存）";
+
 }  // namespace kestrix::msg

@@ -123,10 +123,14 @@ std::string StoreItemText(std::string_view screenText, std::size_t width, Editio
     return StoreText(screenText, width, edition, true);
 }
 
-int ItemLevelToOption(int itemLevel) {
+int ItemLevelToOption(std::int32_t itemLevel) {
+    if (itemLevel < 1 || itemLevel > kItemLevelCount)
+        return -1;
     return kItemLevelCount - itemLevel;
 }
-int OptionToItemLevel(int option) {
+std::int32_t OptionToItemLevel(int option) {
+    if (option < 0 || option >= kItemLevelCount)
+        return 0;
     return kItemLevelCount - option;
 }
 

@@ -112,9 +112,10 @@ std::string StoreItemText(std::string_view screenText, std::size_t width, Editio
 // A field's text for the screen: the bytes up to the first 0x00, converted from the game encoding.
 std::string ShowItemText(std::string_view field, Edition edition);
 
-// The level option buttons run from "一等級" (level 10) to "十等級" (level 1).
-int ItemLevelToOption(int itemLevel);
-int OptionToItemLevel(int option);
+// The level option buttons run from "一等級" (level 10) to "十等級" (level 1). Any stored value is
+// safe: a level outside 1..10 has no option (-1), an option outside 0..9 no level (0).
+int ItemLevelToOption(std::int32_t itemLevel);
+std::int32_t OptionToItemLevel(int option);
 
 // Captions, code-page-936 text: kinds 0..35, origins 0..2, level options 0..9. Out of range: empty.
 const std::string& ItemKindCaption(int kind);

@@ -10,18 +10,17 @@ namespace kestrix {
 
 namespace {
 
-// Steps 3 and 4 of the store rule: pad with 0x00, keep the first `width` bytes.
-std::string FieldBytes(std::string_view converted, std::size_t width) {
-    std::string bytes = PadAnsi(converted, width, 0);
-    bytes.resize(width);
-    return bytes;
+// Steps 3 and 4 of the store rule: keep the whole characters that fit `width` bytes (a cut inside
+// a character would leave a lone lead byte that swallows the next byte in the game), pad with 0x00.
+std::string FieldBytes(std::string_view converted, std::size_t width, Edition edition) {
+    return PadAnsi(FitGameText(converted, width, edition), width, 0);
 }
 
 }  // namespace
 
 std::string StoreText(std::string_view text, std::size_t width, Edition edition, bool trim) {
     const std::string source = trim ? TrimSpaces(text) : std::string(text);
-    return FieldBytes(ToGameText(source, edition), width);
+    return FieldBytes(ToGameText(source, edition), width, edition);
 }
 
 std::string ShowText(std::span<const char> field, Edition edition) {
@@ -52,7 +51,7 @@ std::uint8_t LineBreakOf(std::string_view gameText) {
 void StoreBiographyLine(OfficerRecord& record, std::size_t line, std::string_view text,
                         Edition edition) {
     const std::string converted = ToGameText(text, edition);
-    const std::string bytes = FieldBytes(converted, kBiographyWidth);
+    const std::string bytes = FieldBytes(converted, kBiographyWidth, edition);
     for (std::size_t i = 0; i < kBiographyWidth; ++i)
         record.biography[line][i] = bytes[i];
     if (line < record.lineBreak.size())

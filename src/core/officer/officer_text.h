@@ -16,8 +16,9 @@
 namespace kestrix {
 
 // Store rule: the `width` bytes a field holds for a screen text. Names and readings are trimmed
-// first (`trim`), biography lines are not; then ToGameText, padding with 0x00 and keeping the first
-// `width` bytes, so a long text is cut and then has no 0x00 at all.
+// first (`trim`), biography lines are not; then ToGameText, keeping the whole characters that fit
+// `width` bytes and padding with 0x00, so a long text is cut between characters and may then have
+// no 0x00 at all.
 std::string StoreText(std::string_view text, std::size_t width, Edition edition, bool trim);
 
 template <std::size_t N>

@@ -37,11 +37,8 @@ TEST_F(CodeTablesTest, FilesHaveTheirSizesAndNoEntryIsZero) {
     const struct {
         const char* name;
         std::size_t bytes;
-    } files[] = {{kJisnFile, 47880},
-                 {kGbknFile, 15888},
-                 {kGbFile, 16356},
-                 {kBig5File, 29516},
-                 {kFormMapFile, 95760}};
+    } files[] = {{kJisnFile, 47880}, {kGbknFile, 15888},    {kGbFile, 16356},
+                 {kBig5File, 29516}, {kFormMapFile, 95760}, {kGbkBig5File, 47880}};
     for (const auto& file : files) {
         const auto data = ReadFileBytes(ProgramFolder() / file.name);
         ASSERT_TRUE(data) << file.name;
@@ -105,12 +102,22 @@ TEST_F(CodeTablesTest, EveryEntryIsACharacterOfItsTargetSet) {
                         << std::hex << "GB2312 " << lead << trail;
                 }
             }
+            // Every GBK character reaches BIG5 as one BIG5 character: itself when BIG5 has it.
+            const std::string tc = ToGameText(code, kEditionTC);
+            ASSERT_TRUE(big5_.DecodeOne(tc)) << std::hex << "GBK " << lead << trail;
+            if (gbkChar && big5_.Encode(*gbkChar)) {
+                ASSERT_EQ(tc, *big5_.Encode(*gbkChar)) << std::hex << "GBK " << lead << trail;
+            }
             if (lead >= 0xA1 && ((trail >= 0x40 && trail <= 0x7E) || trail >= 0xA1)) {
                 const std::string gb = Big5ToGb(code);
-                ASSERT_TRUE(gb2312_.DecodeOne(gb)) << std::hex << "BIG5 " << lead << trail;
+                // GB2312 when the character has a form there, else the rest of code page 936.
+                ASSERT_TRUE(gbk_.DecodeOne(gb)) << std::hex << "BIG5 " << lead << trail;
                 const auto big5Char = big5_.DecodeOne(code);
                 const auto inGb = big5Char ? gbk_.Encode(*big5Char) : std::nullopt;
                 if (inGb && inGb->size() == 2 && gb2312_.DecodeOne(*inGb)) {
+                    ASSERT_EQ(gb, *inGb) << std::hex << "BIG5 " << lead << trail;
+                }
+                if (!gb2312_.DecodeOne(gb) && inGb && inGb->size() == 2) {
                     ASSERT_EQ(gb, *inGb) << std::hex << "BIG5 " << lead << trail;
                 }
             }
@@ -124,6 +131,95 @@ TEST_F(CodeTablesTest, EveryEntryIsACharacterOfItsTargetSet) {
                 ASSERT_TRUE(gbk_.DecodeOne(simplified)) << std::hex << "GBK " << lead << trail;
             }
         }
+    }
+}
+
+// What the game can store comes back as itself: a text read from the game and stored again gives
+// the same bytes, in both editions, for every code-page-936 character.
+TEST_F(CodeTablesTest, StoringWhatWasReadGivesTheSameGameText) {
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const std::string code = Pair(lead, trail);
+            for (const Edition edition : {kEditionJP, kEditionTC}) {
+                const std::string game = ToGameText(code, edition);
+                const std::string read = FromGameText(game, edition);
+                ASSERT_EQ(ToGameText(read, edition), game)
+                    << std::hex << "GBK " << lead << trail << " edition " << edition;
+            }
+        }
+    }
+}
+
+// Every character the game can store and the screen can hold is read as a text that stores the
+// same character again.
+TEST_F(CodeTablesTest, EveryGameCharacterReadAndStoredStaysItself) {
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string code = Pair(lead, trail);
+            const struct {
+                Edition edition;
+                const IcuCodec& codec;
+            } editions[] = {{kEditionJP, sjis_}, {kEditionTC, big5_}};
+            for (const auto& e : editions) {
+                const auto c = e.codec.DecodeOne(code);
+                if (!c)
+                    continue;
+                const std::string read = FromGameText(code, e.edition);
+                if (read == "\xA1\xFE" && *c != U'〓')
+                    continue;  // code page 936 has it in no form: shown as 〓
+                const std::string again = ToGameText(read, e.edition);
+                if (*c == U'‧' && e.codec.DecodeOne(again) == U'·')
+                    continue;  // BIG5's two middle dots are one mark on the screen
+                ASSERT_EQ(e.codec.DecodeOne(again), c)
+                    << std::hex << "game code " << lead << trail << " edition " << e.edition;
+            }
+        }
+    }
+}
+
+// Traditional characters typed in code page 936 outside GB2312 reach the Traditional-Chinese
+// edition as themselves, never as bytes of other characters or stray ASCII.
+TEST_F(CodeTablesTest, TraditionalInputOutsideGb2312ReachesBig5AsItself) {
+    for (const char* text : {"衝天劍", "初花肩衝", "長篠之戰", "織田信長", "刀劍(武)", "劄"}) {
+        const std::string screen = gbk_.FromUtf8(text);
+        EXPECT_EQ(ToGameText(screen, kEditionTC), big5_.FromUtf8(text)) << text;
+        EXPECT_EQ(GbToBig5(screen), big5_.FromUtf8(text)) << text;
+    }
+    // Read back, each character comes in its Simplified form where GB2312 has one, else as itself.
+    EXPECT_EQ(FromGameText(big5_.FromUtf8("衝天劍"), kEditionTC), gbk_.FromUtf8("冲天剑"));
+    EXPECT_NE(FromGameText(big5_.FromUtf8("劄"), kEditionTC), gbk_.FromUtf8("〓"));
+}
+
+// The reviewed Japanese forms for characters Shift-JIS has only in another form.
+TEST_F(CodeTablesTest, JapaneseFormsOfCharactersShiftJisLacks) {
+    const struct {
+        const char* screen;
+        const char* japan;
+    } cases[] = {{"值", "値"}, {"沉", "沈"}, {"帮", "幇"}, {"躲", "躱"},     {"偷", "偸"},
+                 {"吞", "呑"}, {"锐", "鋭"}, {"娱", "娯"}, {"值段", "値段"}, {"篡", "簒"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToGameText(gbk_.FromUtf8(c.screen), kEditionJP), sjis_.FromUtf8(c.japan))
+            << c.screen;
+    }
+    // Unihan's looser links are not taken.
+    EXPECT_NE(ToGameText(gbk_.FromUtf8("你"), kEditionJP), sjis_.FromUtf8("祢"));
+    EXPECT_NE(ToGameText(gbk_.FromUtf8("她"), kEditionJP), sjis_.FromUtf8("他"));
+}
+
+TEST_F(CodeTablesTest, LatinLettersAndDigitsReachTheJapaneseEditionFullWidth) {
+    const struct {
+        const char* screen;
+        const char* japan;
+    } cases[] = {{"Masamune", "Ｍａｓａｍｕｎｅ"},
+                 {"123", "１２３"},
+                 {"村正 No.1", "村正　Ｎｏ．１"},
+                 {"$5~!", "＄５～！"}};
+    for (const auto& c : cases) {
+        const std::string game = ToGameText(gbk_.FromUtf8(c.screen), kEditionJP);
+        EXPECT_EQ(game, sjis_.FromUtf8(c.japan)) << c.screen;
+        EXPECT_EQ(FromGameText(game, kEditionJP), gbk_.FromUtf8(c.japan)) << c.screen;
     }
 }
 

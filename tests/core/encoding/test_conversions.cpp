@@ -20,12 +20,30 @@ using namespace std::string_literals;
 
 constexpr std::uint16_t kBase = 0x100;  // entry = kBase + index: two bytes naming the index
 
+constexpr std::uint16_t kGbkBig5Base = 0x6000;  // GBKBIG5.dat: entry = kGbkBig5Base + index
+
 std::string Code(unsigned value) {
     std::string out;
     if (value > 0xFF)
         out.push_back(static_cast<char>(value >> 8));
     out.push_back(static_cast<char>(value & 0xFF));
     return out;
+}
+
+// The index of a code-page-936 two-byte code in a 190-column table.
+unsigned GbkIndexOf(unsigned code) {
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    return (lead - 0x81) * 190 + (trail <= 0x7E ? trail - 0x40 : trail - 0x41);
+}
+
+// What GbkToSjis writes for a printable ASCII character: the JISN entry of its full-width form.
+std::string Wide(char ascii) {
+    const unsigned code = ascii == ' '   ? 0xA1A1
+                          : ascii == '$' ? 0xA1E7
+                          : ascii == '~' ? 0xA1AB
+                                         : 0xA3A1 + static_cast<unsigned>(ascii - 0x21);
+    return Code(kBase + GbkIndexOf(code));
 }
 
 class TableFolder : public ::testing::Test {
@@ -63,6 +81,7 @@ class TableFolder : public ::testing::Test {
         auto forms = Indexed(2 * 23940);
         forms[0] = 0x41;  // a one-byte form: the result is filled up with a space
         Write(kFormMapFile, forms);
+        Write(kGbkBig5File, Indexed(23940, kGbkBig5Base));
     }
 
     kestrix::test::TempFolder folder_{"encoding"};
@@ -89,10 +108,11 @@ TEST_F(ConversionTest, GbkToSjisTakesTheJisnEntryOfEachTwoByteUnit) {
         {"", ""},
         {"   ", ""},
         {"\x81\x40"s, Code(kBase)},
-        {" \x81\x40 "s, Code(kBase)},  // the walk drops the spaces, too
+        // Printable ASCII is written as its full-width form, the space as the full-width space.
+        {" \x81\x40 "s, Wide(' ') + Code(kBase) + Wide(' ')},
         {"A\xD6\xD0"
          "B"s,
-         Code(kBase + (0xD6 - 0x81) * 190 + 0xD0 - 0x41)},
+         Wide('A') + Code(kBase + (0xD6 - 0x81) * 190 + 0xD0 - 0x41) + Wide('B')},
         {"\x81\x41"s, "\0"s},  // entry 0: one byte 0x00
         {"\x81\x42"s, "A"},    // entry 0x41: one byte
         {"\x81\x7E"s, Code(kBase + 62)},
@@ -100,10 +120,12 @@ TEST_F(ConversionTest, GbkToSjisTakesTheJisnEntryOfEachTwoByteUnit) {
         {"\x81\xFE"s, Code(kBase + 189)},  // last column of the row
         {"\x82\x40"s, Code(kBase + 190)},
         {"\xFE\xFE"s, Code(kBase + 23939)},
-        {"\x81\x7F"s, ""},  // 0x7F is no trail byte: two one-byte units
-        {"\xFF\x40"s, ""},
+        {"\x81\x7F"s, ""},  // 0x7F is no trail byte: two one-byte units, neither printable
+        {"\xFF\x40"s, Wide('@')},
         {"\x81"s, ""},  // a lead byte at the very end
-        {"12ab"s, ""},
+        {"12ab"s, Wide('1') + Wide('2') + Wide('a') + Wide('b')},
+        {"$~\\"s, Wide('$') + Wide('~') + Wide('\\')},
+        {"\t\r\n\x7F"s, ""},  // control bytes have no place in the game's texts
     };
     for (const auto& c : cases)
         EXPECT_EQ(GbkToSjis(c.in), c.out) << testing::PrintToString(c.in);
@@ -146,7 +168,7 @@ TEST_F(ConversionTest, SjisToGbkPicksTheArrayOfTheLeadByte) {
         EXPECT_EQ(SjisToGbk(c.in), c.out) << testing::PrintToString(c.in);
 }
 
-TEST_F(ConversionTest, GbToBig5ConvertsGb2312PairsAndCopiesEveryOtherByte) {
+TEST_F(ConversionTest, GbToBig5TakesEveryGbkPairAndCopiesEveryOtherByte) {
     const Case cases[] = {
         {"", ""},
         {"  ", "  "},
@@ -156,9 +178,13 @@ TEST_F(ConversionTest, GbToBig5ConvertsGb2312PairsAndCopiesEveryOtherByte) {
         {"\xA1\xFE"s, Code(kBase + 93)},
         {"\xA2\xA1"s, Code(kBase + 94)},
         {"\xF7\xFE"s, Code(kBase + 8177)},
-        {"\xF8\xA1"s, "\xF8\xA1"s},  // GBK outside GB2312, copied byte by byte
-        {"\x81\x40"s, "\x81\x40"s},
-        {"\xA1\xA0\xA1\xA1"s, "\xA1\xA0"s + Code(kBase)},
+        // GBK outside GB2312 goes through GBKBIG5.dat as one character.
+        {"\xF8\xA1"s, Code(kGbkBig5Base + GbkIndexOf(0xF8A1))},
+        {"\x81\x40"s, Code(kGbkBig5Base)},
+        {"\xFE\xFE"s, Code(kGbkBig5Base + 23939)},
+        {"\x84\xA6\xB0\xA1"s, Code(kGbkBig5Base + GbkIndexOf(0x84A6)) + Code(kBase + 15 * 94)},
+        {"\xA1\xA0\xA1\xA1"s, Code(kGbkBig5Base + GbkIndexOf(0xA1A0)) + Code(kBase)},
+        {"\x81\x7F"s, "\x81\x7F"s},                         // no trail byte: copied
         {"\xB0\xA1\xA1"s, Code(kBase + 15 * 94) + "\xA1"},  // a lone byte at the end
         {"\0\xA1\xA1"s, "\0"s + Code(kBase)},
     };
@@ -213,7 +239,7 @@ TEST_F(ConversionTest, EditionWrappers) {
         std::string toGame;
         std::string fromGame;
     } cases[] = {
-        {" \x81\x40 "s, kEditionJP, Code(kBase), Code(kBase)},
+        {" \x81\x40 "s, kEditionJP, Wide(' ') + Code(kBase) + Wide(' '), Code(kBase)},
         // The Traditional-Chinese edition converts the trimmed text: the spaces do not survive.
         {"  \xA1\xA1  "s, kEditionTC, Code(kBase), Code(kBase + 63)},
         {"\xA1\xA1"s, 2, "", ""},
@@ -222,6 +248,35 @@ TEST_F(ConversionTest, EditionWrappers) {
     for (const auto& c : cases) {
         EXPECT_EQ(ToGameText(c.in, c.edition), c.toGame) << c.edition;
         EXPECT_EQ(FromGameText(c.in, c.edition), c.fromGame) << c.edition;
+    }
+}
+
+TEST(FieldTest, FitGameTextKeepsWholeCharactersOfTheEdition) {
+    const struct {
+        std::string text;
+        std::size_t width;
+        Edition edition;
+        std::string kept;
+    } cases[] = {
+        {"\x92\x86\x92\x86"s, 3, kEditionJP, "\x92\x86"s},
+        {"\x92\x86\x92\x86"s, 4, kEditionJP, "\x92\x86\x92\x86"s},
+        {"\x92\x86\x92\x86"s, 1, kEditionJP, ""},
+        // Half-width katakana are one byte in Shift-JIS, but lead bytes in BIG5.
+        {"\xB1\xB2\xB3"s, 2, kEditionJP, "\xB1\xB2"s},
+        {"\xB1\xB2\xB3"s, 2, kEditionTC, "\xB1\xB2"s},
+        {"\xB1\xB2\xB3"s, 1, kEditionTC, ""},
+        {"a\xA4\xA4"
+         "b"s,
+         2, kEditionTC, "a"},
+        {"a\xA4\xA4"
+         "b"s,
+         3, kEditionTC, "a\xA4\xA4"s},
+        {"\xA4"s, 5, kEditionTC, "\xA4"s},  // a lone lead byte at the end is one character
+        {"", 11, kEditionJP, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitGameText(c.text, c.width, c.edition), c.kept)
+            << testing::PrintToString(c.text) << " width " << c.width;
     }
 }
 
@@ -274,6 +329,7 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
     Write(kGbFile, Indexed(8178));
     Write(kBig5File, Indexed(14758), 29515);  // one byte short
     Write(kFormMapFile, Indexed(2 * 23940));
+    Write(kGbkBig5File, Indexed(23940));
     const auto loaded = LoadGbBig5Tables(dir_);
     EXPECT_FALSE(loaded.ok);
     EXPECT_FALSE(GbBig5TablesLoaded());
@@ -295,7 +351,8 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
 TEST_F(TableLoadingTest, AnEmptyFolderNamesEveryTable) {
     const auto loaded = LoadAllTables(dir_);
     EXPECT_FALSE(loaded.ok);
-    for (const char* name : {kJisnFile, kGbknFile, kGbFile, kBig5File, kFormMapFile}) {
+    for (const char* name :
+         {kJisnFile, kGbknFile, kGbFile, kBig5File, kFormMapFile, kGbkBig5File}) {
         EXPECT_NE(loaded.message.find(name), std::string::npos) << name;
     }
 }

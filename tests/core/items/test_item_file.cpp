@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
@@ -142,9 +145,9 @@ TEST_F(ItemFileTest, TextStoreTrimsConvertsPadsAndCuts) {
         {"  " + Utf8ToCp936("日本") + "  ", 15, "\x93\xFA\x96\x7B" + std::string(11, '\0')},
         {Utf8ToCp936("一二三四五六七"), 15,
          std::string("\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5") + '\0'},
-        // Cut at 15 bytes, inside the eighth character.
+        // Cut before the eighth character, which does not fit whole.
         {Utf8ToCp936("一二三四五六七八"), 15,
-         "\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5\x94"},
+         std::string("\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5") + '\0'},
         {Utf8ToCp936("日本"), 4, "\x93\xFA\x96\x7B"},
         {"", 3, std::string(3, '\0')},
     };
@@ -163,6 +166,11 @@ TEST(ItemCaptionsTest, LevelsOptionsKindsAndOrigins) {
         EXPECT_EQ(OptionToItemLevel(c.option), c.level);
         EXPECT_EQ(Cp936ToUtf8(ItemLevelOptionCaption(c.option)), c.caption);
     }
+    // Any stored int32 is safe: no option for a level outside 1..10, no level for another option.
+    for (const std::int32_t level : {INT32_MIN, INT32_MIN + 1, -1, 0, 11, INT32_MAX})
+        EXPECT_EQ(ItemLevelToOption(level), -1) << level;
+    for (const int option : {INT_MIN, -1, 10, INT_MAX})
+        EXPECT_EQ(OptionToItemLevel(option), 0) << option;
     EXPECT_EQ(Cp936ToUtf8(ItemKindCaption(0)), "茶入(政)");
     EXPECT_EQ(Cp936ToUtf8(ItemKindCaption(18)), "军旗(统)");
     EXPECT_EQ(Cp936ToUtf8(ItemKindCaption(35)), "香木(忠)");

@@ -42,16 +42,41 @@ TEST_F(OfficerTextTest, StoreRule) {
     const std::string sixChars = kOdaSjis + kOdaSjis + kOdaSjis;  // 12 bytes
     const std::vector<Case> cases = {
         {"trimmed name", "  " + Gbk("織田") + " ", 11, kEditionJP, Field(kOdaSjis, 11)},
-        {"six two-byte characters cut to 11 bytes, no 0x00 left", Gbk("織田織田織田"), 11,
-         kEditionJP, sixChars.substr(0, 11)},
-        {"Latin letters vanish in Shift-JIS", "A" + Gbk("田") + "B", 19, kEditionJP,
-         Field("\x93\x63", 19)},
+        {"six two-byte characters cut between characters to 10 bytes", Gbk("織田織田織田"), 11,
+         kEditionJP, sixChars.substr(0, 10) + '\0'},
+        {"Latin letters become full-width in Shift-JIS", "A" + Gbk("田") + "B", 19, kEditionJP,
+         Field("\x82\x60\x93\x63\x82\x61", 19)},
         {"empty", "", 11, kEditionJP, std::string(11, '\0')},
         {"BIG5 of the Simplified text", Gbk("织田"), 11, kEditionTC, Field(kOdaBig5, 11)},
         {"unknown edition stores nothing", Gbk("织田"), 11, Edition{7}, std::string(11, '\0')},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StoreText(c.text, c.width, c.edition, true), c.expected) << c.name;
+    }
+}
+
+// A text longer than its field keeps the whole characters that fit: never a lone lead byte, which
+// the game would read together with the next byte.
+TEST_F(OfficerTextTest, LongTextsAreCutBetweenCharacters) {
+    for (const std::size_t width : {11u, 15u, 19u, 33u, 36u, 153u}) {
+        std::string typed;
+        std::string shown;
+        for (std::size_t i = 0; i < width / 2 + 1; ++i)
+            typed += Gbk("田");
+        for (std::size_t i = 0; i < width / 2; ++i)
+            shown += "田";
+        // Japanese: all two-byte, so an odd width leaves one 0x00 and an even one none.
+        const std::string jp = StoreText(typed, width, kEditionJP, true);
+        EXPECT_EQ(jp.size(), width);
+        EXPECT_EQ(jp.find('\0'), width % 2 ? width - 1 : std::string::npos) << width;
+        EXPECT_EQ(Cp936ToUtf8(ShowText(jp, kEditionJP)), shown) << width;
+        // Traditional Chinese: one ASCII letter first moves the edge by one byte.
+        const std::string tc = StoreText("a" + typed, width, kEditionTC, true);
+        const std::size_t kept = 1 + 2 * ((width - 1) / 2);
+        EXPECT_EQ(tc.substr(kept), std::string(width - kept, '\0')) << width;
+        EXPECT_EQ(Cp936ToUtf8(ShowText(tc, kEditionTC)),
+                  "a" + shown.substr(0, 3 * ((width - 1) / 2)))
+            << width;
     }
 }
 

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kTableFiles[] = {kJisnFile, kGbknFile, kGbFile, kBig5File, kFormMapFile};
+const char* const kTableFiles[] = {kJisnFile, kGbknFile,    kGbFile,
+                                   kBig5File, kFormMapFile, kGbkBig5File};
 
 // A program folder with the code tables and a Zad.ini in file mode whose values tell the editions
 // apart.

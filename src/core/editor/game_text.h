@@ -1,0 +1,69 @@
+#pragma once
+// What becomes of a text the player types into a game-text field (a name, a reading, a
+// description): the bytes the field will hold, the text the editor shows after storing and reading
+// it back, and every typed character that the game will show in another form, lose, or not get
+// because the field is full. The text-field widget shows this as the player types, and asks before
+// a store that would change the text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/edition.h"
+#include "core/editor/ui_script.h"
+
+namespace kestrix {
+
+// A fixed-width text field of a game record.
+struct GameTextField {
+    std::size_t width = 0;  // bytes in the record
+    bool trim = true;       // names and readings drop leading and trailing spaces first
+};
+
+enum class CharacterFate {
+    Kept,     // the game shows the character itself, its Simplified/Traditional counterpart, or
+              // (Japanese edition) the full-width form of a Latin letter, digit or mark
+    Changed,  // the game shows another form of it (值 → 値)
+    Lost,     // the game has it in no form: it becomes the placeholder or vanishes
+    Cut,      // it does not fit the field any more
+};
+
+struct TypedCharacter {
+    std::size_t offset = 0;  // byte offset in the typed UTF-8 text
+    std::size_t length = 0;  // its UTF-8 bytes
+    std::string typed;       // UTF-8
+    std::string gameShows;   // UTF-8, what the game shows for it; empty when nothing
+    std::size_t gameBytes = 0;
+    CharacterFate fate = CharacterFate::Kept;
+};
+
+struct GameTextCheck {
+    std::string fieldBytes;     // the field's `width` bytes after storing
+    std::string shown;          // UTF-8: the field read back, as the editor shows it in the script
+    std::string gameShows;      // UTF-8: the stored text as the game shows it
+    std::size_t usedBytes = 0;  // text bytes stored
+    std::size_t neededBytes = 0;  // text bytes the whole text would need
+    std::size_t width = 0;
+    bool empty = false;                      // nothing shows after storing and reading back
+    std::vector<TypedCharacter> characters;  // every typed character, in order
+
+    bool fits() const { return neededBytes <= width; }
+    // The characters whose fate is not Kept.
+    std::vector<TypedCharacter> Differences() const;
+};
+
+// The check of `typedUtf8` as typed in `script`, stored into `field` for `edition`. Its fieldBytes
+// are exactly those of the store rule (StoreText) for the same text.
+GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edition edition,
+                            UiScript script);
+
+// The screen text (code-page-936 bytes, Simplified) of what the player typed in `script`. A
+// character without a code-page-936 form becomes 〓 instead of a '?', which would read as typed.
+std::string ScreenTextOfTyped(std::string_view typedUtf8, UiScript script);
+
+// The question before storing a text that would change, naming each difference once
+// ("值 → 値", "😀 → 〓", "X → （删去）"), UTF-8.
+std::string ChangeQuestion(const GameTextCheck& check);
+
+}  // namespace kestrix
