@@ -127,7 +127,7 @@ TEST_F(ItemFormTest, BuildKeepsOnlyWhatWasNeitherChangedNorEdited) {
     BuildItem(fresh, kEditionJP, nullptr, base);
     EXPECT_EQ(base.itemName, Name("村正"));
     EXPECT_EQ(Cp936ToUtf8(ShowItemText(base.itemBiography, kEditionJP)), "妖刀");
-    EXPECT_EQ(base.itemLevel, 11);  // no level option checked
+    EXPECT_EQ(base.itemLevel, 0);  // no level option checked: no level
     EXPECT_EQ(base.itemKind, 0);
     EXPECT_EQ(base.enabled, -1);
     EXPECT_EQ(base.itemPicture, 0);

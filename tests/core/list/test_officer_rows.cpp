@@ -46,8 +46,9 @@ TEST(OfficerRows, SlotNumberAfterOneSpaceAndTrimmedNamesJoined) {
     for (const auto& [edition, shown] :
          {std::pair{kEditionJP, "織田信長"}, std::pair{kEditionTC, "织田信长"}}) {
         OfficerSlot slot = SampleSlot(edition);
-        SetText(slot.record.familyName, " 织田 ", edition);
-        SetText(slot.record.givenName, "信长  ", edition);
+        // Spaces as the game's files hold them: single bytes around the game's text.
+        SetBytes(slot.record.familyName, " " + ToGameText(Gbk("织田"), edition) + " ");
+        SetBytes(slot.record.givenName, ToGameText(Gbk("信长"), edition) + "  ");
         const OfficerRow row = OfficerRowOf(slot, 12, edition);
         EXPECT_EQ(row.slotText, " 12");
         EXPECT_EQ(row.name, Gbk(shown));
