@@ -5,6 +5,7 @@
 #include "core/config/paths.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
+#include "ui/common/translations.h"
 #include "ui/items/item_editor.h"
 #include "ui/startup/launcher.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     kestrix::ui::ApplyKestrixStyle(app);
+    // Without the translations Qt's own texts stay English; the program works all the same.
+    kestrix::ui::InstallQtTranslations(app);
 
     kestrix::ui::QtShell shell;
     kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};

@@ -4,6 +4,7 @@
 
 #include "core/config/paths.h"
 #include "ui/common/art.h"
+#include "ui/common/translations.h"
 #include "ui/common/shell.h"
 #include "ui/settool/settool_window.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zad"));
     kestrix::ui::ApplyKestrixStyle(app);
+    // Without the translations Qt's own texts stay English; the program works all the same.
+    kestrix::ui::InstallQtTranslations(app);
 
     kestrix::ui::QtShell shell;
     kestrix::ui::SettoolWindow window(shell, kestrix::ProgramFolder());
