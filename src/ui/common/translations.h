@@ -1,6 +1,6 @@
 #pragma once
-// Qt's own texts (file and folder dialogs, standard buttons) in Simplified Chinese, like the rest of
-// the interface, whatever the desktop's language.
+// Qt's own texts (file and folder dialogs, standard buttons) in Simplified Chinese, like the rest
+// of the interface, whatever the desktop's language.
 
 class QCoreApplication;
 

@@ -73,10 +73,9 @@ TEST_F(InstallTest, DataFilesDesktopEntriesAndIconsAreInstalled) {
 TEST_F(InstallTest, InstalledCliConvertsWithTheInstalledTables) {
     TempFolder elsewhere;
     // 织田信长 in GBK becomes 織田信長 in Shift-JIS only through the tables.
-    const auto run = Cli({"convert", "GbkToSjis"},
-                         {.input = "\xD6\xAF\xCC\xEF\xD0\xC5\xB3\xA4",
-                          .workingFolder = elsewhere.path(),
-                          .program = Installed("bin/kestrix-cli")});
+    const auto run = Cli({"convert", "GbkToSjis"}, {.input = "\xD6\xAF\xCC\xEF\xD0\xC5\xB3\xA4",
+                                                    .workingFolder = elsewhere.path(),
+                                                    .program = Installed("bin/kestrix-cli")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\x90\x44\x93\x63\x90\x4D\x92\xB7");
 }
