@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     kestrix::ui::QtShell shell;
     kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};
+    ctx.prefixPlaces = kestrix::PrefixScanPlacesFromEnvironment();
     kestrix::ui::StartupHooks hooks;
     hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
         return new kestrix::ui::ItemEditorWindow(c);

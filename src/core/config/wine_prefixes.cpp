@@ -364,4 +364,14 @@ PrefixOffer PrefixOfferAtStart(const PrefixScanPlaces& places) {
     return offer;
 }
 
+std::optional<fs::path> PrefixWithoutAsking(const PrefixOffer& offer) {
+    if (!offer.needed)
+        return std::nullopt;
+    if (offer.remembered)
+        return offer.remembered;
+    if (offer.found.size() == 1)
+        return offer.found[0].prefix;
+    return std::nullopt;
+}
+
 }  // namespace kestrix

@@ -64,6 +64,10 @@ struct PrefixOffer {
 };
 PrefixOffer PrefixOfferAtStart(const PrefixScanPlaces& places);
 
+// The prefix to take without asking: the one remembered, else the only one found; nullopt when
+// none is needed, none was found or the player has to choose.
+std::optional<std::filesystem::path> PrefixWithoutAsking(const PrefixOffer& offer);
+
 // The prefix chosen before, kept in configHome/kestrix/prefix; nullopt when none was.
 std::optional<std::filesystem::path> RememberedPrefix(const PrefixScanPlaces& places);
 // Keeps the chosen prefix for the next starts.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QWidget>
@@ -84,6 +85,13 @@ QString QtShell::chooseFolder(QWidget* parent, const QString& title) {
 
 QString QtShell::openFile(QWidget* parent, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& label,
+                        const QStringList& items) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, title, label, items, 0, false, &ok);
+    return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
 }
 
 bool QtShell::startDetached(const std::filesystem::path& program) {

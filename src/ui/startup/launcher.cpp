@@ -1,10 +1,12 @@
 #include "ui/startup/launcher.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
@@ -85,6 +87,73 @@ LauncherWindow::LauncherWindow(AppContext& ctx, StartupHooks hooks, QWidget* par
     loaded_ = load();
 }
 
+namespace {
+
+QString NativeText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString SourceText(PrefixSource source) {
+    switch (source) {
+        case PrefixSource::WinePrefixVariable:
+            return QStringLiteral("WINEPREFIX");
+        case PrefixSource::HomeWine:
+            return QStringLiteral("Wine");
+        case PrefixSource::Steam:
+            return QStringLiteral("Steam");
+        case PrefixSource::FlatpakSteam:
+            return QStringLiteral("Flatpak Steam");
+        case PrefixSource::Lutris:
+            return QStringLiteral("Lutris");
+        case PrefixSource::Bottles:
+            return QStringLiteral("Bottles");
+    }
+    return {};
+}
+
+// "<prefix>（Steam；日文版 C:\...）": where the prefix is, who made it, which editions it holds.
+QString DescribePrefix(const FoundPrefix& found) {
+    QStringList installs;
+    for (const GameInstall& install : found.installs) {
+        installs << (install.edition == kEditionTC ? QStringLiteral("繁体中文版 ")
+                                                   : QStringLiteral("日文版 ")) +
+                        FromCp936(install.installPath);
+    }
+    return QStringLiteral("%1（%2；%3）")
+        .arg(NativeText(found.prefix), SourceText(found.source),
+             installs.join(QStringLiteral("，")));
+}
+
+}  // namespace
+
+void LauncherWindow::OfferGamePrefix() {
+    if (!ctx_.prefixPlaces)
+        return;
+    const PrefixOffer offer = PrefixOfferAtStart(*ctx_.prefixPlaces);
+    std::optional<std::filesystem::path> prefix = PrefixWithoutAsking(offer);
+    if (prefix && !offer.remembered) {
+        ctx_.shell.information(this, ProgramTitle(),
+                               QStringLiteral("在本机找到了游戏所在的 Wine 前缀，将使用它：\n%1")
+                                   .arg(DescribePrefix(offer.found[0])));
+    } else if (!prefix && offer.found.size() > 1) {
+        QStringList items;
+        for (const FoundPrefix& found : offer.found)
+            items << DescribePrefix(found);
+        const int chosen = ctx_.shell.chooseItem(
+            this, QStringLiteral("选择游戏的 Wine 前缀"),
+            QStringLiteral("本机有几个 Wine 前缀装有游戏，请选择要编辑的那一个："), items);
+        if (chosen >= 0 && chosen < static_cast<int>(offer.found.size()))
+            prefix = offer.found[static_cast<std::size_t>(chosen)].prefix;
+    }
+    if (!prefix)
+        return;
+    qputenv("WINEPREFIX", QFile::encodeName(NativeText(*prefix)));
+    if (offer.remembered)
+        return;
+    if (const Outcome<> kept = RememberPrefix(*ctx_.prefixPlaces, *prefix); !kept)
+        ctx_.shell.warning(this, ProgramTitle(), FromUtf8(kept.problem().Text()));
+}
+
 bool LauncherWindow::load() {
     // Without complete tables every converted name would be garbage; stop before anything is
     // edited and say which file is at fault.
@@ -95,6 +164,7 @@ bool LauncherWindow::load() {
         return false;
     }
     ctx_.edition = kEditionJP;
+    OfferGamePrefix();
     return true;
 }
 
