@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -36,7 +37,8 @@ struct Fixture {
             s.companion.styleIndex = i % 5;
         }
         table->officerCount = kTableSlots;
-        EditDataFile(file).SaveAll(*table);
+        if (!EditDataFile(file).SaveAll(*table))
+            std::abort();  // the benchmarks below would measure nothing
     }
     ~Fixture() {
         std::error_code ec;
@@ -54,7 +56,7 @@ void BM_Load(benchmark::State& state) {
     auto table = std::make_unique<OfficerTable>();
     EditDataFile file(f.file);
     for (auto _ : state) {
-        file.Load(*table);
+        if (!file.Load(*table)) std::abort();
         benchmark::DoNotOptimize(table->officerCount);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(f.file)));
@@ -65,9 +67,9 @@ void BM_SaveAll(benchmark::State& state) {
     auto& f = Shared();
     EditDataFile file(f.file);
     for (auto _ : state) {
-        const SaveResult r = file.SaveAll(*f.table);
-        if (!r.ok)
-            state.SkipWithError(r.reason.c_str());
+        const Outcome<> r = file.SaveAll(*f.table);
+        if (!r.ok())
+            state.SkipWithError(r.problem().Text().c_str());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(f.file)));
 }

@@ -19,9 +19,8 @@ struct ExchangeOptions {
 void Dump(const ExchangeOptions& options) {
     LoadTablesOrFail();
     ExchangeFile buffer;
-    const ExchangeRead read = ReadExchangeFile(options.file, buffer);
-    if (!read.opened)
-        Fail(read.message);
+    if (const Outcome<ExchangeRead> read = ReadExchangeFile(options.file, buffer); !read)
+        Fail(read.problem().Text());
     JsonWriter json(std::cout);
     json.BeginObject();
     json.Field("header", HexOf(buffer.header));

@@ -8,6 +8,7 @@
 #include "cli/officer_json.h"
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
 
 namespace kestrix::cli {
@@ -21,9 +22,11 @@ struct OfficerOptions {
 // Loads an edit-data file, or ends the run when it is missing or unreadable.
 std::unique_ptr<OfficerTable> LoadOrFail(EditDataFile& file) {
     auto table = std::make_unique<OfficerTable>();
-    const EditDataLoad load = file.Load(*table);
-    if (load.status != EditDataLoad::Status::Loaded)
-        Fail(load.message);
+    const Outcome<EditDataLoad> load = file.Load(*table);
+    if (!load)
+        Fail(load.problem().Text());
+    if (load->missing)
+        Fail(Problem{msg::kEditDataMissing, file.path(), {}}.Text());
     return table;
 }
 
@@ -51,9 +54,8 @@ void Resave(const OfficerOptions& options) {
     EditDataFile file(options.file);
     const auto table = LoadOrFail(file);
     table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
-    const SaveResult saved = file.SaveAll(*table);
-    if (!saved.ok)
-        Fail(saved.reason);
+    if (const Outcome<> saved = file.SaveAll(*table); !saved)
+        Fail(saved.problem().Text());
     JsonWriter json(std::cout);
     json.BeginObject().Field("officersWritten", table->officerCount).EndObject();
 }

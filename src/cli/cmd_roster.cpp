@@ -11,6 +11,7 @@
 #include "core/config/paths.h"
 #include "core/editor/officer_commands.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
 
 namespace kestrix::cli {
@@ -27,18 +28,20 @@ struct RosterOptions {
 // stand-in rows serve, as in the editor.
 std::unique_ptr<NameTables> LoadNames(const RosterOptions& options) {
     auto names = std::make_unique<NameTables>();
-    const RosterLoadResult loaded =
+    const Outcome<> loaded =
         names->roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
-    if (!loaded.ok)
-        std::cerr << "kestrix-cli: " << loaded.message << '\n';
+    if (!loaded)
+        std::cerr << "kestrix-cli: " << loaded.problem().Text() << '\n';
     if (options.file.empty())
         return names;
 
     LoadTablesOrFail();
     auto table = std::make_unique<OfficerTable>();
-    const EditDataLoad load = EditDataFile(options.file).Load(*table);
-    if (load.status != EditDataLoad::Status::Loaded)
-        Fail(load.message);
+    const Outcome<EditDataLoad> load = EditDataFile(options.file).Load(*table);
+    if (!load)
+        Fail(load.problem().Text());
+    if (load->missing)
+        Fail(Problem{msg::kEditDataMissing, options.file, {}}.Text());
     RefreshNameTables(*table, *names, EditionOf(options.edition));
     return names;
 }

@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
         // The item editor on the demo game's files, an item picked, then its picture chooser.
         QTemporaryDir registryMode;
         const std::filesystem::path folder = registryMode.path().toStdString();
-        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}).ok)
+        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}))
             return 1;
         ctx.paths = kestrix::LoadPath(ctx.edition, kestrix::ProgramPathString(folder)).paths;
         ctx.pathsLoaded = true;
@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
         QApplication::setApplicationName(QStringLiteral("Zad"));
         QTemporaryDir zadFolder;
         const std::filesystem::path folder = zadFolder.path().toStdString();
-        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}).ok)
+        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}))
             return 1;
         ScriptedShell shell;
         SettoolWindow zad(shell, folder);

@@ -172,8 +172,8 @@ bool WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder, E
     }
     table.officerCount = static_cast<std::int16_t>(count);
     EditDataFile file(editData);
-    if (const SaveResult saved = file.SaveAll(table); !saved.ok) {
-        error = saved.reason;
+    if (const Outcome<> saved = file.SaveAll(table); !saved) {
+        error = saved.problem().Text();
         return false;
     }
     // One file as the game names them and one as Kestrix exports them.
@@ -187,8 +187,8 @@ bool WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder, E
         buffer.slot.companion.officerId = 10000 + count;
         buffer.slot.companion.distribution = -1;
         buffer.slot.companion.bloodClan = -1;
-        if (const SaveResult saved = WriteExchangeFile(bushouFolder / e.name, buffer); !saved.ok) {
-            error = saved.reason;
+        if (const Outcome<> saved = WriteExchangeFile(bushouFolder / e.name, buffer); !saved) {
+            error = saved.problem().Text();
             return false;
         }
     }
@@ -217,8 +217,8 @@ bool WriteDemoItems(const fs::path& itemFile, Edition edition, std::string& erro
             StoreItemText(Utf8ToCp936("にじゅうじゅうきょくほてい"), kItemReadingBytes, edition);
     }
     ItemFileSaver saver;
-    if (const SaveResult saved = saver.Save(itemFile, file); !saved.ok) {
-        error = saved.reason;
+    if (const Outcome<> saved = saver.Save(itemFile, file); !saved) {
+        error = saved.problem().Text();
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "core/encoding/unicode.h"
 #include "core/io/file_io.h"
+#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
@@ -23,11 +24,6 @@ constexpr std::pair<int, int> kPlaceholderRanges[] = {
 // Officer numbers: 0 .. 2305 historical, 2306 the first row after them, 10000 + s new officers.
 constexpr std::int32_t kLastHistoricalOfficer = 2306;
 constexpr std::int32_t kFirstNewOfficerNumber = 10000;
-
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 bool IsUtf8(std::string_view text) {
     UErrorCode error = U_ZERO_ERROR;
@@ -106,12 +102,10 @@ HistoricalRoster::HistoricalRoster() {
         rows_.push_back(StandInRow(r));
 }
 
-RosterLoadResult HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& tableFile) {
-    const std::string fallback = "；历史武将暂以替代名（如“武将338”）显示。";
+Outcome<> HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& tableFile) {
     const auto bytes = ReadFileBytes(tableFile, kMaxTableBytes + 1);
-    if (!bytes) {
-        return {false, "无法读取武将名表 " + PathText(tableFile) + fallback};
-    }
+    if (!bytes)
+        return Problem{msg::kRosterUnreadable, tableFile, {}};
     std::string reason;
     std::optional<std::vector<RosterRow>> rows;
     if (bytes->size() > kMaxTableBytes) {
@@ -120,11 +114,10 @@ RosterLoadResult HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& 
         rows = ParseTable(
             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), reason);
     }
-    if (!rows) {
-        return {false, "武将名表 " + PathText(tableFile) + " 有误：" + reason + fallback};
-    }
+    if (!rows)
+        return Problem{msg::kRosterDamaged, tableFile, reason};
     rows_ = std::move(*rows);
-    return {true, {}};
+    return {};
 }
 
 const RosterRow* HistoricalRoster::Row(int r) const {

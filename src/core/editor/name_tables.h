@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/edition.h"
+#include "core/io/problem.h"
 #include "core/officer/officer_record.h"
 
 namespace kestrix {
@@ -33,11 +34,6 @@ struct RosterRow {
     bool operator==(const RosterRow&) const = default;
 };
 
-struct RosterLoadResult {
-    bool ok = false;
-    std::string message;  // UTF-8, for the user, when not ok
-};
-
 // The family name followed by the given name, each shown by the show rule (Simplified).
 std::string DisplayNameOf(const OfficerSlot& slot, Edition edition);
 
@@ -51,7 +47,7 @@ class HistoricalRoster {
 
     // Replaces the rows with the built-in rows of a table file, dropping any new-officer rows.
     // A missing, damaged or foreign file leaves the stand-in rows and says why.
-    RosterLoadResult LoadBuiltInRows(const std::filesystem::path& tableFile);
+    Outcome<> LoadBuiltInRows(const std::filesystem::path& tableFile);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     // Row r, or nullptr when the roster has no such row.

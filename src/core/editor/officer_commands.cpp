@@ -1,5 +1,7 @@
 #include "core/editor/officer_commands.h"
 
+#include "core/io/messages.h"
+
 namespace kestrix {
 
 namespace {
@@ -29,12 +31,11 @@ void RefreshNameTables(const OfficerTable& table, NameTables& names, Edition edi
     }
 }
 
-EditResult AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
+Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
                       Edition edition, const ShownOfficer* shown) {
     const int s = table.officerCount;
     if (s < 0 || s >= kTableSlots) {
-        return {false, "武将数据已满 " + std::to_string(kTableSlots) +
-                           " 人，无法再添加新武将。请先删除不需要的武将。"};
+        return Problem{msg::kTableFull, {}, {}};
     }
     OfficerSlot& slot = table.slots[static_cast<std::size_t>(s)];
     slot = BuildSlot(values, slot, s, edition, shown);
@@ -44,10 +45,10 @@ EditResult AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm&
     return {};
 }
 
-EditResult ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
+Outcome<> ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
                          const OfficerForm& values, Edition edition, const ShownOfficer* shown) {
     if (currentSlot < 0 || currentSlot >= table.officerCount) {
-        return {false, "没有选择要修改的武将，请先在武将列表中点选一名武将。"};
+        return Problem{msg::kNoOfficerSelected, {}, {}};
     }
     OfficerSlot& slot = table.slots[static_cast<std::size_t>(currentSlot)];
     slot = BuildSlot(values, slot, currentSlot, edition, shown);
@@ -56,9 +57,9 @@ EditResult ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot
     return {};
 }
 
-EditResult DeleteOfficer(OfficerTable& table, NameTables& names, int gridRow) {
+Outcome<> DeleteOfficer(OfficerTable& table, NameTables& names, int gridRow) {
     if (gridRow < 1 || gridRow > table.officerCount)
-        return {false, "选择记录错误！"};
+        return Problem{msg::kWrongRecord, {}, {}};
     names.distributed.ResetDistributedName(SlotAt(table, gridRow - 1).companion.distribution);
     table.DeleteSlot(gridRow - 1);
     return {};

@@ -7,6 +7,7 @@
 #include "core/config/edition.h"
 #include "core/editor/name_tables.h"
 #include "core/editor/officer_form.h"
+#include "core/io/problem.h"
 #include "core/officer/edit_data_file.h"
 
 namespace kestrix {
@@ -17,11 +18,6 @@ struct NameTables {
     DistributedNames distributed;
 };
 
-struct EditResult {
-    bool ok = true;
-    std::string message;  // UTF-8, for the user, when refused
-};
-
 // After a load: the roster's new-officer rows become exactly one row per officer, in slot order,
 // and every officer with a distribution from 1500 on puts its name into the distributed list.
 void RefreshNameTables(const OfficerTable& table, NameTables& names, Edition edition);
@@ -29,19 +25,19 @@ void RefreshNameTables(const OfficerTable& table, NameTables& names, Edition edi
 // Add: builds a new officer in slot officerCount (on top of what that slot holds), names its
 // distribution item, sets roster row 2307 + slot and counts it. Refused, nothing changed, when the
 // table holds 1000 officers.
-EditResult AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
+Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
                       Edition edition, const ShownOfficer* shown = nullptr);
 
 // Modify: stores the values over slot `currentSlot`, names its distribution item (an item it held
 // under another number stays) and rewrites its roster row. Refused, nothing changed, when
 // currentSlot is not an officer of the table.
-EditResult ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
+Outcome<> ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
                          const OfficerForm& values, Edition edition,
                          const ShownOfficer* shown = nullptr);
 
 // Delete record for grid row `gridRow` (slot gridRow − 1): the officer's distribution item goes
 // back to "无配信武将" and the later officers move down. The roster rows stay until the next load.
 // Refused with "选择记录错误！" for a row that is no officer.
-EditResult DeleteOfficer(OfficerTable& table, NameTables& names, int gridRow);
+Outcome<> DeleteOfficer(OfficerTable& table, NameTables& names, int gridRow);
 
 }  // namespace kestrix

@@ -1,5 +1,7 @@
 #include "core/io/file_io.h"
 
+#include "core/io/messages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -18,12 +20,14 @@ namespace fs = std::filesystem;
 
 std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     Bytes data;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     // A special file may report no size; read it in chunks up to the limit instead.
-    const std::size_t hint = ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
+    const std::size_t hint =
+        ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
     data.reserve(hint);
     char buffer[65536];
     while (data.size() < maxBytes && in) {
@@ -31,17 +35,15 @@ std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
         in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         data.insert(data.end(), buffer, buffer + got);
-        if (got < want) break;
+        if (got < want)
+            break;
     }
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return data;
 }
 
 namespace {
-
-std::string ErrorText(const std::string& what, const std::error_code& ec) {
-    return what + "（" + ec.message() + "）";
-}
 
 // Writes all bytes to a new file and forces them to the disk.
 bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) {
@@ -51,7 +53,8 @@ bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) 
         ec = std::make_error_code(std::errc::permission_denied);
         return false;
     }
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     out.flush();
     if (!out) {
         ec = std::make_error_code(std::errc::io_error);
@@ -68,7 +71,8 @@ bool WriteDurably(const fs::path& path, const Bytes& data, std::error_code& ec) 
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ec = std::error_code(errno, std::generic_category());
             ::close(fd);
             return false;
@@ -95,27 +99,27 @@ struct SaveTarget {
                       fs::perms::others_read;
 };
 
-std::optional<SaveResult> CheckTarget(const fs::path& path, SaveTarget& target) {
+std::optional<Problem> CheckTarget(const fs::path& path, SaveTarget& target) {
     std::error_code ec;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!fs::is_directory(folder, ec)) {
-        return SaveResult{false, "文件夹不存在：" + folder.string()};
+        return Problem{msg::kFolderMissing, folder, {}};
     }
     target.exists = fs::exists(path, ec);
     if (!target.exists)
         return std::nullopt;
     if (!fs::is_regular_file(path, ec)) {
-        return SaveResult{false, "不是普通文件：" + path.string()};
+        return Problem{msg::kNotPlainFile, path, {}};
     }
     target.perms = fs::status(path, ec).permissions();
     if ((target.perms & fs::perms::owner_write) == fs::perms::none) {
-        return SaveResult{false, "文件是只读的：" + path.string()};
+        return Problem{msg::kFileReadOnly, path, {}};
     }
     return std::nullopt;
 }
 
 // Writes the complete new content beside the target and renames it over the target.
-SaveResult ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::perms perms) {
+Outcome<> ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::perms perms) {
     std::error_code ec;
     fs::path temp = path;
     temp += ".kestrix-tmp";
@@ -123,7 +127,7 @@ SaveResult ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::pe
     if (!WriteDurably(temp, content, ec)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return {false, ErrorText("写入失败：" + path.string(), ec)};
+        return FileProblem(msg::kWriteFailed, path, ec);
     }
     fs::permissions(temp, perms, ec);
     ec.clear();
@@ -131,15 +135,15 @@ SaveResult ReplaceThroughTemp(const fs::path& path, const Bytes& content, fs::pe
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return {false, ErrorText("无法替换文件：" + path.string(), ec)};
+        return FileProblem(msg::kReplaceFailed, path, ec);
     }
-    return {true, {}};
+    return {};
 }
 
 }  // namespace
 
-SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
-                           const std::optional<fs::path>& backupPath) {
+Outcome<> SaveKeepingTail(const fs::path& path, const Bytes& data,
+                          const std::optional<fs::path>& backupPath) {
     SaveTarget target;
     if (auto refused = CheckTarget(path, target))
         return *refused;
@@ -147,7 +151,7 @@ SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
     if (target.exists) {
         auto old = ReadFileBytes(path);
         if (!old)
-            return {false, "无法读取原文件：" + path.string()};
+            return Problem{msg::kReadOriginalFailed, path, {}};
         if (old->size() > data.size()) {
             content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(data.size()),
                            old->end());
@@ -156,13 +160,13 @@ SaveResult SaveKeepingTail(const fs::path& path, const Bytes& data,
             std::error_code ec;
             fs::copy_file(path, *backupPath, fs::copy_options::overwrite_existing, ec);
             if (ec)
-                return {false, ErrorText("无法建立备份 " + backupPath->string(), ec)};
+                return FileProblem(msg::kBackupFailed, *backupPath, ec);
         }
     }
     return ReplaceThroughTemp(path, content, target.perms);
 }
 
-SaveResult SaveReplacing(const fs::path& path, const Bytes& data) {
+Outcome<> SaveReplacing(const fs::path& path, const Bytes& data) {
     SaveTarget target;
     if (auto refused = CheckTarget(path, target))
         return *refused;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/io/problem.h"
+
 namespace kestrix {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -16,23 +18,18 @@ using Bytes = std::vector<std::uint8_t>;
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path,
                                    std::size_t maxBytes = SIZE_MAX);
 
-struct SaveResult {
-    bool ok = false;
-    std::string reason;  // why it failed, UTF-8 Simplified Chinese for the user
-};
-
 // Writes `data` from offset 0 the way the game's tools rewrite a file — bytes of the old file
 // beyond data.size() are kept — without ever leaving a half-written file: the new content goes to
 // a temporary file beside the target, which replaces the target only once everything was written
 // and flushed. With `backupPath` set, the old file (when there is one) is first copied there,
 // replacing an older copy: callers pass it on their first save of a run. A target without write
 // permission is refused like a read-only file on Windows, whoever runs the program.
-SaveResult SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
-                           const std::optional<std::filesystem::path>& backupPath = std::nullopt);
+Outcome<> SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
+                          const std::optional<std::filesystem::path>& backupPath = std::nullopt);
 
 // Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept),
 // with the same guarantees and refusals as SaveKeepingTail: the target is either the old file or
 // the complete new one, never a half-written mix.
-SaveResult SaveReplacing(const std::filesystem::path& path, const Bytes& data);
+Outcome<> SaveReplacing(const std::filesystem::path& path, const Bytes& data);
 
 }  // namespace kestrix

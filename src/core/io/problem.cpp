@@ -11,7 +11,8 @@ std::string Problem::Text() const {
         text += "\n";
         text.append(name.begin(), name.end());
     }
-    if (!reason.empty()) text += "\n" + reason;
+    if (!reason.empty())
+        text += "\n" + reason;
     return text;
 }
 

@@ -157,14 +157,14 @@ fs::path ItemBackupPath(const fs::path& path) {
     return backup;
 }
 
-SaveResult ItemFileSaver::Save(const fs::path& path, const ItemDataFile& file) {
+Outcome<> ItemFileSaver::Save(const fs::path& path, const ItemDataFile& file) {
     ItemDataFile written = file;
     written.header = ItemFileHeader();
     std::optional<fs::path> backup;
     if (!savedOnce_)
         backup = ItemBackupPath(path);
-    SaveResult result = SaveKeepingTail(path, SerializeItemFile(written), backup);
-    if (result.ok)
+    Outcome<> result = SaveKeepingTail(path, SerializeItemFile(written), backup);
+    if (result)
         savedOnce_ = true;
     return result;
 }

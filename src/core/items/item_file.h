@@ -80,7 +80,7 @@ bool IsItemNameEmpty(const ItemRecord& record, Edition edition);
 // The first save of a run copies the old file to ItemBackupPath(path) first.
 class ItemFileSaver {
   public:
-    SaveResult Save(const std::filesystem::path& path, const ItemDataFile& file);
+    Outcome<> Save(const std::filesystem::path& path, const ItemDataFile& file);
 
   private:
     bool savedOnce_ = false;

@@ -1,5 +1,7 @@
 #include "core/officer/edit_data_file.h"
 
+#include "core/io/messages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -83,34 +85,28 @@ fs::path EditDataFile::BackupPath() const {
     return backup;
 }
 
-EditDataLoad EditDataFile::Load(OfficerTable& table) const {
+Outcome<EditDataLoad> EditDataFile::Load(OfficerTable& table) const {
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
         EditDataLoad result = ParseEditData({}, table);
-        result.status = EditDataLoad::Status::Missing;
-        result.message = "新武将数据文件不存在：" + path_.string();
+        result.missing = true;
         return result;
     }
     const auto bytes = ReadFileBytes(path_, kEditDataReadLimit);
     if (!bytes) {
-        EditDataLoad result;
-        result.status = EditDataLoad::Status::Unreadable;
-        result.message = "无法读取新武将数据文件：" + path_.string();
-        return result;
+        return Problem{msg::kEditDataUnreadable, path_, {}};
     }
     return ParseEditData(*bytes, table);
 }
 
-SaveResult EditDataFile::SaveAll(const OfficerTable& table) {
+Outcome<> EditDataFile::SaveAll(const OfficerTable& table) {
     const int n = table.officerCount;
     if (n < 0 || n > kTableSlots) {
-        return {false, "武将数目 " + std::to_string(n) + " 超出 0 至 1000，未保存。"};
+        return Problem{msg::kOfficerCountOutOfRange, path_, "武将数目 " + std::to_string(n)};
     }
     for (int i = 0; i < n; ++i) {
         if (table.slots[static_cast<std::size_t>(i)].companion.styleIndex == -1) {
-            return {false, "第 " + std::to_string(i + 1) +
-                               " 个武将的风格为 -1，游戏会把它当作列表的结尾而丢掉它和其后的武将，"
-                               "未保存。"};
+            return Problem{msg::kStyleEndsList, path_, "第 " + std::to_string(i + 1) + " 个武将"};
         }
     }
 
@@ -128,15 +124,14 @@ SaveResult EditDataFile::SaveAll(const OfficerTable& table) {
     auto check = std::make_unique<OfficerTable>();
     ParseEditData(readBack, *check);
     if (check->officerCount != n) {
-        return {false, std::string("空白武将数据 ") + kEmptySlotBlockFile +
-                           " 缺失或内容不对，保存后的文件无法读回全部武将，未保存。"};
+        return Problem{msg::kEmptySlotBlockBad, path_, {}};
     }
 
     std::optional<fs::path> backup;
     if (!backedUp_)
         backup = BackupPath();
-    SaveResult result = SaveKeepingTail(path_, image, backup);
-    if (result.ok)
+    Outcome<> result = SaveKeepingTail(path_, image, backup);
+    if (result)
         backedUp_ = true;
     return result;
 }

@@ -53,12 +53,10 @@ struct OfficerTable {
     bool DeleteSlot(int slot);
 };
 
-// How a load went. The table always ends up with a count that its slots support: the officers
+// What a load found. The table always ends up with a count that its slots support: the officers
 // are the complete slots before the terminator, the end of the data or slot 1000.
 struct EditDataLoad {
-    enum class Status { Loaded, Missing, Unreadable };
-    Status status = Status::Loaded;
-    std::string message;      // UTF-8, for Missing and Unreadable
+    bool missing = false;     // there was no file: the table is empty
     bool terminated = false;  // a slot with styleIndex -1 ended the list
     bool cutSlot = false;     // the data ended inside the slot after the last officer
 };
@@ -82,15 +80,16 @@ class EditDataFile {
     std::filesystem::path BackupPath() const;
 
     // Reads the file into the table. A missing file loads as an empty one (no officers) and is not
-    // created; an unreadable one leaves the table as it was. Reload is the same call.
-    EditDataLoad Load(OfficerTable& table) const;
+    // created; an unreadable one is a problem and leaves the table as it was. Reload is the same
+    // call.
+    Outcome<EditDataLoad> Load(OfficerTable& table) const;
 
     // Save all: writes the table over the file without ever leaving it half-written; bytes of the
     // old file beyond what is written are kept. The first successful save of this object first
     // copies the old file to BackupPath(). Refused with a reason, and nothing written, when the
     // result would not read back as the same officers (an officer with styleIndex -1, or an
     // EmptySlotBlock that does not end the list).
-    SaveResult SaveAll(const OfficerTable& table);
+    Outcome<> SaveAll(const OfficerTable& table);
 
   private:
     std::filesystem::path path_;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
 
 namespace kestrix {
 
 ExchangeRead ParseExchange(std::span<const std::uint8_t> data, ExchangeFile& buffer) {
     ExchangeRead result;
-    result.opened = true;
     buffer.header.fill(0);
     std::copy_n(data.begin(), std::min(data.size(), kExchangeHeaderSize), buffer.header.begin());
     const SlotRead read = ReadSlot(data, kExchangeHeaderSize, buffer.slot);
@@ -17,13 +17,10 @@ ExchangeRead ParseExchange(std::span<const std::uint8_t> data, ExchangeFile& buf
     return result;
 }
 
-ExchangeRead ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
+Outcome<ExchangeRead> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
     const auto bytes = ReadFileBytes(path, kExchangeHeaderSize + kMaxSlotSize);
-    if (!bytes) {
-        ExchangeRead result;
-        result.message = "无法读取武将文件：" + path.string();
-        return result;
-    }
+    if (!bytes)
+        return Problem{msg::kExchangeUnreadable, path, {}};
     return ParseExchange(*bytes, buffer);
 }
 
@@ -33,7 +30,7 @@ Bytes ExchangeImage(const ExchangeFile& buffer) {
     return out;
 }
 
-SaveResult WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
+Outcome<> WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
     std::memcpy(buffer.header.data(), kFileTag, kFileTagSize);
     std::fill(buffer.header.begin() + kFileTagSize, buffer.header.end(), std::uint8_t{0x20});
     return SaveKeepingTail(path, ExchangeImage(buffer));

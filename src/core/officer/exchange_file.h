@@ -27,19 +27,18 @@ struct ExchangeFile {
 };
 
 struct ExchangeRead {
-    bool opened = false;    // false: the file could not be read, the buffer is unchanged
     bool complete = false;  // header and slot were all there
-    std::string message;    // UTF-8, when not opened
 };
 
 // Reads header and slot into `buffer`; bytes missing from a short file read as 0x00.
 ExchangeRead ParseExchange(std::span<const std::uint8_t> data, ExchangeFile& buffer);
-ExchangeRead ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
+// A file that cannot be read is a problem and leaves the buffer unchanged.
+Outcome<ExchangeRead> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
 
 // Export: sets the header to "NOBU13EDIT_V7" and three spaces, then writes header and slot
 // (387..395 bytes) from offset 0 of `path`; an existing file is overwritten, bytes beyond the new
 // content are kept. Never leaves a half-written file; a failure comes back with its reason.
 Bytes ExchangeImage(const ExchangeFile& buffer);
-SaveResult WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
+Outcome<> WriteExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer);
 
 }  // namespace kestrix

@@ -53,7 +53,7 @@ std::optional<fs::path> FindZadIni(const fs::path& folder) {
     return std::nullopt;
 }
 
-SaveResult SaveZadIni(const fs::path& folder, const ZadIniValues& values) {
+Outcome<> SaveZadIni(const fs::path& folder, const ZadIniValues& values) {
     const fs::path target = FindZadIni(folder).value_or(folder / "ZAD.INI");
     const std::string text = ZadIniText(values);
     return SaveReplacing(target, Bytes(text.begin(), text.end()));

@@ -29,6 +29,6 @@ std::optional<std::filesystem::path> FindZadIni(const std::filesystem::path& fol
 // Writes ZAD.INI into the folder, replacing the file (under the name it already has, so that no
 // second copy in another letter case appears). Nothing of an older, longer file is kept: stale
 // lines after the 19 would be read as settings.
-SaveResult SaveZadIni(const std::filesystem::path& folder, const ZadIniValues& values);
+Outcome<> SaveZadIni(const std::filesystem::path& folder, const ZadIniValues& values);
 
 }  // namespace kestrix

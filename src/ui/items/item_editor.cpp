@@ -537,11 +537,11 @@ void ItemEditorWindow::PICBW_DblClick(int index) {
 }
 
 bool ItemEditorWindow::save() {
-    const SaveResult result = saver_.Save(itemPath_, file_);
-    if (!result.ok) {
+    const Outcome<> result = saver_.Save(itemPath_, file_);
+    if (!result) {
         ctx_.shell.error(this, QString(),
-                         QStringLiteral("物品文件没有保存，所做的修改仍保留在编辑器中：\n%1\n%2")
-                             .arg(NativeText(itemPath_), FromUtf8(result.reason)));
+                         QStringLiteral("物品文件没有保存，所做的修改仍保留在编辑器中：\n%1")
+                             .arg(FromUtf8(result.problem().Text())));
         return false;
     }
     unsaved_ = false;

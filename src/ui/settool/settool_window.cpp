@@ -264,12 +264,12 @@ void SettoolWindow::Command5_Click() {
     values.gamePathTc = text1(5);
     values.editKaoPath = text1(3);
     values.editKaoPathTc = text1(6);
-    const SaveResult saved = SaveZadIni(programFolder_, values);
-    if (saved.ok) {
+    const Outcome<> saved = SaveZadIni(programFolder_, values);
+    if (saved) {
         shell_.notice(this, ProgramTitle(), QStringLiteral("保存完成!"));
     } else {
         shell_.error(this, ProgramTitle(),
-                     QStringLiteral("ZAD.INI 没有保存！\n%1").arg(FromUtf8(saved.reason)));
+                     QStringLiteral("ZAD.INI 没有保存！\n%1").arg(FromUtf8(saved.problem().Text())));
     }
 }
 

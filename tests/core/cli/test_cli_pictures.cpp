@@ -88,14 +88,14 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
         SCOPED_TRACE(edition);
         OfficerTable table;
         const auto load = EditDataFile(Edit(edition) / "SETDATA" / "EDATA000.13q").Load(table);
-        ASSERT_EQ(load.status, EditDataLoad::Status::Loaded) << load.message;
+        ASSERT_TRUE(load.ok() && !load->missing);
         EXPECT_EQ(table.officerCount, 5);
         EXPECT_EQ(table.slots[0].record.lineBreak[0], 0x0A) << "a biography line of 18 characters";
         EXPECT_EQ(table.slots[1].record.fatherOfficer, 10000);
         EXPECT_EQ(table.slots[2].companion.distribution, 1500);
         for (const char* name : {"HOJO.13B", "YAMADA.13P"}) {
             ExchangeFile buffer;
-            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer).complete) << name;
+            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete) << name;
         }
         const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
         ASSERT_TRUE(items.ok);

@@ -47,8 +47,8 @@ void ExpectRow(const HistoricalRoster& roster, const RowCase& c) {
 
 TEST(HistoricalRoster, ShippedTableHoldsTheKnownRowsPlaceholdersAndStandIns) {
     HistoricalRoster roster;
-    const RosterLoadResult loaded = roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
-    ASSERT_TRUE(loaded.ok) << loaded.message;
+    const Outcome<> loaded = roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
+    ASSERT_TRUE(loaded.ok()) << loaded.problem().Text();
     ASSERT_EQ(roster.RowCount(), HistoricalRoster::kBuiltInRows);
 
     const RowCase known[] = {
@@ -107,9 +107,9 @@ std::string GoodLine(int r) {
 TEST(HistoricalRoster, ReadsAPlayersTableWithBomAndCrLf) {
     const fs::path path = WriteTable("crlf", 2307, GoodLine, "\xEF\xBB\xBF", "\r\n");
     HistoricalRoster roster;
-    const RosterLoadResult loaded = roster.LoadBuiltInRows(path);
+    const Outcome<> loaded = roster.LoadBuiltInRows(path);
     fs::remove(path);
-    ASSERT_TRUE(loaded.ok) << loaded.message;
+    ASSERT_TRUE(loaded.ok()) << loaded.problem().Text();
     ASSERT_EQ(roster.RowCount(), 2307);
     EXPECT_EQ(Utf8(roster.Row(2306)->name), "名2306");
     EXPECT_EQ(roster.Row(2306)->portraitNumber, "2306");
@@ -138,18 +138,18 @@ TEST(HistoricalRoster, DamagedTableKeepsTheStandInsAndSaysWhy) {
         const fs::path path = WriteTable(c.what, c.rows, c.line);
         HistoricalRoster roster;
         roster.AppendNewOfficerRow(OfficerSlot{}, kEditionJP);
-        const RosterLoadResult loaded = roster.LoadBuiltInRows(path);
+        const Outcome<> loaded = roster.LoadBuiltInRows(path);
         fs::remove(path);
-        EXPECT_FALSE(loaded.ok) << c.what;
-        EXPECT_NE(loaded.message.find("武将名表"), std::string::npos) << c.what;
+        EXPECT_FALSE(loaded.ok()) << c.what;
+        EXPECT_NE(loaded.problem().Text().find("武将名表"), std::string::npos) << c.what;
         EXPECT_EQ(roster.RowCount(), 2308) << c.what;
         EXPECT_EQ(*roster.Row(339), HistoricalRoster::StandInRow(339)) << c.what;
     }
     HistoricalRoster roster;
-    const RosterLoadResult missing =
+    const Outcome<> missing =
         roster.LoadBuiltInRows(fs::temp_directory_path() / "kestrix_no_roster.tsv");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("kestrix_no_roster.tsv"), std::string::npos);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.problem().Text().find("kestrix_no_roster.tsv"), std::string::npos);
     EXPECT_EQ(Utf8(roster.Row(339)->name), "武将338");
 }
 

@@ -61,7 +61,7 @@ TEST(RefreshNameTables, LoadingTwiceLeavesOneRowPerOfficer) {
 
 TEST(AddOfficer, BuildsOnTheNextSlotAndFollowsWithTheNameTables) {
     Fixture f(3);
-    ASSERT_TRUE(AddOfficer(f.table, f.names, FormNamed("羽柴", "秀吉", "1510"), kEditionJP).ok);
+    ASSERT_TRUE(AddOfficer(f.table, f.names, FormNamed("羽柴", "秀吉", "1510"), kEditionJP).ok());
     EXPECT_EQ(f.table.officerCount, 4);
     const OfficerSlot& added = f.table.slots[3];
     EXPECT_EQ(added.companion.officerId, 10003);
@@ -77,10 +77,10 @@ TEST(AddOfficer, RefusedWhenTheTableIsFull) {
     const OfficerTable before = f.table;
     const auto rowsBefore = f.names.roster.Rows();
     const auto itemsBefore = f.names.distributed.Items();
-    const EditResult result =
+    const Outcome<> result =
         AddOfficer(f.table, f.names, FormNamed("羽柴", "秀吉", "1520"), kEditionJP);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("1000"), std::string::npos);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.problem().what.find("1000"), std::string::npos);
     EXPECT_EQ(f.table.officerCount, before.officerCount);
     EXPECT_TRUE(f.table.slots == before.slots);
     EXPECT_EQ(f.names.roster.Rows(), rowsBefore);
@@ -90,7 +90,7 @@ TEST(AddOfficer, RefusedWhenTheTableIsFull) {
 TEST(ModifyOfficer, StoresOverTheCurrentSlot) {
     Fixture f(3);
     ASSERT_TRUE(
-        ModifyOfficer(f.table, f.names, 1, FormNamed("明智", "光秀", "1520"), kEditionJP).ok);
+        ModifyOfficer(f.table, f.names, 1, FormNamed("明智", "光秀", "1520"), kEditionJP).ok());
     EXPECT_EQ(f.table.officerCount, 3);
     EXPECT_EQ(f.table.slots[1].companion.officerId, 10001);
     EXPECT_EQ(f.table.slots[1].companion.distribution, 1520);
@@ -106,10 +106,10 @@ TEST(ModifyOfficer, RefusedWithoutAnOfficerSlot) {
         Fixture f(count);
         const OfficerTable before = f.table;
         const auto rowsBefore = f.names.roster.Rows();
-        const EditResult result =
+        const Outcome<> result =
             ModifyOfficer(f.table, f.names, slot, FormNamed("明智", "光秀", "1520"), kEditionJP);
-        EXPECT_FALSE(result.ok) << count << " officers, slot " << slot;
-        EXPECT_FALSE(result.message.empty());
+        EXPECT_FALSE(result.ok()) << count << " officers, slot " << slot;
+        EXPECT_FALSE(result.problem().what.empty());
         EXPECT_TRUE(f.table.slots == before.slots);
         EXPECT_EQ(f.table.officerCount, before.officerCount);
         EXPECT_EQ(f.names.roster.Rows(), rowsBefore);
@@ -120,7 +120,7 @@ TEST(DeleteOfficer, ResetsTheDistributedNameAndLeavesTheRoster) {
     Fixture f(5);
     const OfficerTable before = f.table;
     const auto rowsBefore = f.names.roster.Rows();
-    ASSERT_TRUE(DeleteOfficer(f.table, f.names, 2).ok);  // slot 1, distribution 1503
+    ASSERT_TRUE(DeleteOfficer(f.table, f.names, 2).ok());  // slot 1, distribution 1503
     EXPECT_EQ(f.table.officerCount, 4);
     EXPECT_EQ(f.table.slots[1], before.slots[2]);
     EXPECT_EQ(f.table.slots[3], before.slots[4]);
@@ -129,7 +129,7 @@ TEST(DeleteOfficer, ResetsTheDistributedNameAndLeavesTheRoster) {
     EXPECT_EQ(f.names.roster.Rows(), rowsBefore);
 
     // Adding now writes the new officer into the row of its slot, not after the stale rows.
-    ASSERT_TRUE(AddOfficer(f.table, f.names, FormNamed("新", "人", "-1"), kEditionJP).ok);
+    ASSERT_TRUE(AddOfficer(f.table, f.names, FormNamed("新", "人", "-1"), kEditionJP).ok());
     EXPECT_EQ(f.RosterName(2307 + 4), "新人");
     EXPECT_EQ(f.names.roster.RowCount(), 2307 + 5);
 }
@@ -138,9 +138,9 @@ TEST(DeleteOfficer, RefusedForARowThatIsNoOfficer) {
     for (int row : {0, -1, 4, 1000}) {
         Fixture f(3);
         const OfficerTable before = f.table;
-        const EditResult result = DeleteOfficer(f.table, f.names, row);
-        EXPECT_FALSE(result.ok) << row;
-        EXPECT_EQ(result.message, "选择记录错误！");
+        const Outcome<> result = DeleteOfficer(f.table, f.names, row);
+        EXPECT_FALSE(result.ok()) << row;
+        EXPECT_EQ(result.problem().what, "选择记录错误！");
         EXPECT_TRUE(f.table.slots == before.slots);
         EXPECT_EQ(f.table.officerCount, 3);
     }

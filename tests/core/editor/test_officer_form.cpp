@@ -21,8 +21,8 @@ using testing::Utf8;
 // The shipped built-in rows and four new officers "新一" .. "新四" in rows 2307 .. 2310.
 HistoricalRoster RosterWithNewOfficers() {
     HistoricalRoster roster;
-    const RosterLoadResult loaded = roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
-    EXPECT_TRUE(loaded.ok) << loaded.message;
+    const Outcome<> loaded = roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
+    EXPECT_TRUE(loaded.ok()) << loaded.problem().Text();
     const char* const numerals[] = {"一", "二", "三", "四"};
     for (int s = 0; s < 4; ++s) {
         OfficerSlot slot;

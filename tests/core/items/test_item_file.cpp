@@ -58,8 +58,8 @@ TEST_F(ItemFileTest, LoadThenSaveChangesOnlyReadingsAndHeaderAndKeepsTheTail) {
                                         original[At(0, 28)] << 16 | original[At(0, 29)] << 24));
 
     ItemFileSaver saver;
-    const SaveResult saved = saver.Save(path, loaded.file);
-    ASSERT_TRUE(saved.ok) << saved.reason;
+    const Outcome<> saved = saver.Save(path, loaded.file);
+    ASSERT_TRUE(saved.ok()) << saved.problem().Text();
     const Bytes written = *ReadFileBytes(path);
     Bytes expected = original;
     const char header[] = "NOBU13EDIT_V7   ";
@@ -78,10 +78,10 @@ TEST_F(ItemFileTest, OnlyTheFirstSaveOfARunMakesABackup) {
     const auto path = Write("KDATA000.13T", SampleFile());
     ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
     ItemFileSaver saver;
-    ASSERT_TRUE(saver.Save(path, loaded.file).ok);
+    ASSERT_TRUE(saver.Save(path, loaded.file).ok());
     const Bytes afterFirst = *ReadFileBytes(path);
     loaded.file.items[3].itemPicture = 42;
-    ASSERT_TRUE(saver.Save(path, loaded.file).ok);
+    ASSERT_TRUE(saver.Save(path, loaded.file).ok());
     EXPECT_EQ(*ReadFileBytes(ItemBackupPath(path)), SampleFile());
     EXPECT_NE(*ReadFileBytes(path), afterFirst);
 }
@@ -100,7 +100,7 @@ TEST_F(ItemFileTest, ShortAndMissingFilesReadAsZeros) {
     }
     EXPECT_FALSE(std::filesystem::exists(missingPath)) << "loading creates nothing";
     ItemFileSaver saver;
-    ASSERT_TRUE(saver.Save(missingPath, LoadItemFile(missingPath, kEditionJP).file).ok);
+    ASSERT_TRUE(saver.Save(missingPath, LoadItemFile(missingPath, kEditionJP).file).ok());
     EXPECT_EQ(std::filesystem::file_size(missingPath), kItemFileBytes);
     EXPECT_FALSE(std::filesystem::exists(ItemBackupPath(missingPath)));
 }
@@ -127,9 +127,9 @@ TEST_F(ItemFileTest, UnreadableFileAndMissingFolderAreReported) {
 
     ItemFileSaver saver;
     const auto nowhere = dir_ / "missing" / "KDATA000.13T";
-    const SaveResult saved = saver.Save(nowhere, LoadItemFile(nowhere, kEditionJP).file);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.reason.empty());
+    const Outcome<> saved = saver.Save(nowhere, LoadItemFile(nowhere, kEditionJP).file);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.problem().Text().empty());
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 

@@ -66,10 +66,10 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
 
     auto table = NewTable();
     EditDataFile edit(path);
-    ASSERT_EQ(edit.Load(*table).status, EditDataLoad::Status::Loaded);
+    ASSERT_TRUE(edit.Load(*table).ok());
     ASSERT_EQ(table->officerCount, 3);
-    const SaveResult saved = edit.SaveAll(*table);
-    ASSERT_TRUE(saved.ok) << saved.reason;
+    const Outcome<> saved = edit.SaveAll(*table);
+    ASSERT_TRUE(saved.ok()) << saved.problem().Text();
 
     Bytes expected(longer.begin(), longer.begin() + 20);
     std::memcpy(expected.data(), "NOBU13EDIT_V7", 13);
@@ -85,7 +85,7 @@ TEST(EditDataFileTest, SaveAllWritesHeaderSlotsBlocksAndKeepsTheOldTail) {
 
     // Loading the saved file gives the same officers back.
     auto again = NewTable();
-    ASSERT_EQ(edit.Load(*again).status, EditDataLoad::Status::Loaded);
+    ASSERT_TRUE(edit.Load(*again).ok());
     ASSERT_EQ(again->officerCount, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(again->slots[i], file.officers[i]);
@@ -190,8 +190,7 @@ TEST(EditDataFileTest, DamagedInputOfAnySizeLoadsSafely) {
     const test::TempFolder dir("damaged");
     test::WriteFile(dir.path() / "big.13q", inputs.back());
     auto table = NewTable();
-    EXPECT_EQ(EditDataFile(dir.path() / "big.13q").Load(*table).status,
-              EditDataLoad::Status::Loaded);
+    EXPECT_TRUE(EditDataFile(dir.path() / "big.13q").Load(*table).ok());
     EXPECT_LE(table->officerCount, 1000);
 }
 
@@ -200,18 +199,18 @@ TEST(EditDataFileTest, MissingFileLoadsEmptyAndIsNotCreated) {
     auto table = NewTable();
     table->officerCount = 4;
     EditDataFile edit(dir.path() / "EDATA000.13q");
-    const EditDataLoad load = edit.Load(*table);
-    EXPECT_EQ(load.status, EditDataLoad::Status::Missing);
-    EXPECT_FALSE(load.message.empty());
+    const Outcome<EditDataLoad> load = edit.Load(*table);
+    ASSERT_TRUE(load.ok());
+    EXPECT_TRUE(load->missing);
     EXPECT_EQ(table->officerCount, 0);
     EXPECT_FALSE(fs::exists(edit.path()));
 
     // The first save creates it.
     table->slots[0] = MakeSlot(0);
     table->officerCount = 1;
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     auto back = NewTable();
-    edit.Load(*back);
+    ASSERT_TRUE(edit.Load(*back).ok());
     EXPECT_EQ(back->officerCount, 1);
     EXPECT_FALSE(fs::exists(edit.BackupPath()));
 }
@@ -235,11 +234,11 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     for (const auto& c : cases) {
         auto table = NewTable();
         EditDataFile edit(path);
-        edit.Load(*table);
+        ASSERT_TRUE(edit.Load(*table).ok());
         c.change(*table);
-        const SaveResult r = edit.SaveAll(*table);
-        EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_FALSE(r.reason.empty()) << c.name;
+        const Outcome<> r = edit.SaveAll(*table);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_FALSE(r.problem().Text().empty()) << c.name;
         EXPECT_EQ(*ReadFileBytes(path), file.bytes) << c.name;
     }
 
@@ -247,14 +246,14 @@ TEST(EditDataFileTest, FailedOrRefusedSavesLeaveTheFileAsItWas) {
     fs::permissions(path, fs::perms::owner_read);
     auto table = NewTable();
     EditDataFile edit(path);
-    edit.Load(*table);
-    const SaveResult r = edit.SaveAll(*table);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.reason.empty());
+    ASSERT_TRUE(edit.Load(*table).ok());
+    const Outcome<> r = edit.SaveAll(*table);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.problem().Text().empty());
     EXPECT_EQ(*ReadFileBytes(path), file.bytes);
 
     EditDataFile nowhere(dir.path() / "no such folder" / "EDATA000.13q");
-    EXPECT_FALSE(nowhere.SaveAll(*table).ok);
+    EXPECT_FALSE(nowhere.SaveAll(*table).ok());
 }
 
 TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
@@ -264,11 +263,11 @@ TEST(EditDataFileTest, BackupIsTakenBeforeTheFirstSaveOnly) {
     test::WriteFile(path, file.bytes);
     auto table = NewTable();
     EditDataFile edit(path);
-    edit.Load(*table);
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.Load(*table).ok());
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     const Bytes afterFirst = *ReadFileBytes(path);
     table->DeleteSlot(0);
-    ASSERT_TRUE(edit.SaveAll(*table).ok);
+    ASSERT_TRUE(edit.SaveAll(*table).ok());
     EXPECT_EQ(*ReadFileBytes(edit.BackupPath()), file.bytes);
     EXPECT_NE(*ReadFileBytes(path), afterFirst);
 }

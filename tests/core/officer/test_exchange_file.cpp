@@ -29,14 +29,14 @@ TEST(ExchangeFileTest, ExportWritesHeaderAndSlotOfTheRightSize) {
         buffer.header.fill(0x55);  // whatever the last import had
         buffer.slot = MakeSlot(4, 0, c.favoured, c.disliked);
         const fs::path path = dir.path() / ("out" + std::to_string(c.size) + ".13P");
-        ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+        ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
         const Bytes written = *ReadFileBytes(path);
         EXPECT_EQ(written.size(), c.size);
         EXPECT_EQ(written, ExchangeBytes(buffer.slot));
 
         ExchangeFile back;
-        const ExchangeRead r = ReadExchangeFile(path, back);
-        EXPECT_TRUE(r.opened && r.complete);
+        const Outcome<ExchangeRead> r = ReadExchangeFile(path, back);
+        EXPECT_TRUE(r.ok() && r->complete);
         EXPECT_EQ(back.slot, buffer.slot);
     }
 }
@@ -63,7 +63,6 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
         ExchangeFile buffer;
         buffer.slot = MakeSlot(30);
         const ExchangeRead r = ParseExchange(std::span(full).first(length), buffer);
-        EXPECT_TRUE(r.opened);
         EXPECT_FALSE(r.complete) << length;
         if (length > 16 + 20) {
             EXPECT_EQ(buffer.slot.record.keptWord, MakeSlot(2).record.keptWord);
@@ -74,23 +73,23 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
     }
     const test::TempFolder dir("short");
     ExchangeFile buffer;
-    EXPECT_FALSE(ReadExchangeFile(dir.path() / "none.13B", buffer).opened);
+    EXPECT_FALSE(ReadExchangeFile(dir.path() / "none.13B", buffer).ok());
 }
 
 // Export builds on the buffer: what it does not set carries the last import's values.
 TEST(ExchangeFileTest, BufferCarriesTheLastImportIntoTheNextExport) {
     const test::TempFolder dir("buffer");
     ExchangeFile buffer;
-    ASSERT_TRUE(WriteExchangeFile(dir.path() / "first.13P", buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(dir.path() / "first.13P", buffer).ok());
     EXPECT_EQ(ReadFileBytes(dir.path() / "first.13P")->at(16 + 16),
               0);  // keptWord before any import
 
     const OfficerSlot imported = MakeSlot(12);
     ParseExchange(ExchangeBytes(imported), buffer);
     buffer.slot.record.birthYear = 1234;  // what an export sets
-    ASSERT_TRUE(WriteExchangeFile(dir.path() / "second.13P", buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(dir.path() / "second.13P", buffer).ok());
     ExchangeFile back;
-    ReadExchangeFile(dir.path() / "second.13P", back);
+    ASSERT_TRUE(ReadExchangeFile(dir.path() / "second.13P", back).ok());
     EXPECT_EQ(back.slot.record.keptWord, imported.record.keptWord);
     EXPECT_EQ(back.slot.companion.keptShort, imported.companion.keptShort);
     EXPECT_EQ(back.slot.record.birthYear, 1234);
@@ -101,16 +100,16 @@ TEST(ExchangeFileTest, ExportOverwritesAnOlderFileOfTheSameName) {
     const fs::path path = dir.path() / "name.13P";
     ExchangeFile buffer;
     buffer.slot = MakeSlot(1, 0, 1, 1);
-    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     buffer.slot = MakeSlot(2);
-    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok);
+    ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     ExchangeFile back;
-    ASSERT_TRUE(ReadExchangeFile(path, back).complete);
+    ASSERT_TRUE(ReadExchangeFile(path, back)->complete);
     EXPECT_EQ(back.slot, MakeSlot(2));
 
-    const SaveResult r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.reason.empty());
+    const Outcome<> r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.problem().Text().empty());
 }
 
 }  // namespace

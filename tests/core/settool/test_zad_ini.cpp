@@ -69,7 +69,7 @@ TEST(ZadIniText, RegistryModeWithEmptyValues) {
 
 TEST(SaveZadIni, KestrixReadsBackWhatZadWrote) {
     TempFolder folder;
-    ASSERT_TRUE(SaveZadIni(folder.path(), FileModeValues()).ok);
+    ASSERT_TRUE(SaveZadIni(folder.path(), FileModeValues()).ok());
     const std::string program = ProgramPathString(folder.path());
     for (auto [edition, game, data, kao] :
          {std::tuple{kEditionJP, "C:\\KOEI\\Nobunaga13\\", "D:\\jp\\EDATA000.13q", "E:\\kao\\"},
@@ -87,14 +87,14 @@ TEST(SaveZadIni, ReplacesALongerFileWithoutKeepingItsTail) {
     TempFolder folder;
     const std::string old = ZadIniText(FileModeValues()) + "GAMEPATH=stale\r\n";
     WriteBytes(folder / "ZAD.INI", old + std::string(4000, 'x'));
-    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok);
+    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok());
     EXPECT_EQ(ReadAll(folder / "ZAD.INI"), ZadIniText(ZadIniValues{}));
 }
 
 TEST(SaveZadIni, KeepsTheNameTheFileAlreadyHas) {
     TempFolder folder;
     WriteBytes(folder / "Zad.ini", "[Nobunaga13]\r\nAUTOREADPATH=0\r\n");
-    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok);
+    ASSERT_TRUE(SaveZadIni(folder.path(), ZadIniValues{}).ok());
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
         names.push_back(e.path().filename().string());
@@ -110,14 +110,14 @@ TEST(SaveZadIni, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     const std::string old = ZadIniText(FileModeValues());
     WriteBytes(folder / "ZAD.INI", old);
     ::chmod((folder / "ZAD.INI").c_str(), 0444);
-    const SaveResult readOnly = SaveZadIni(folder.path(), ZadIniValues{});
-    EXPECT_FALSE(readOnly.ok);
-    EXPECT_NE(readOnly.reason.find("ZAD.INI"), std::string::npos);
+    const Outcome<> readOnly = SaveZadIni(folder.path(), ZadIniValues{});
+    EXPECT_FALSE(readOnly.ok());
+    EXPECT_NE(readOnly.problem().Text().find("ZAD.INI"), std::string::npos);
     EXPECT_EQ(ReadAll(folder / "ZAD.INI"), old);
 
-    const SaveResult noFolder = SaveZadIni(folder / "gone", ZadIniValues{});
-    EXPECT_FALSE(noFolder.ok);
-    EXPECT_FALSE(noFolder.reason.empty());
+    const Outcome<> noFolder = SaveZadIni(folder / "gone", ZadIniValues{});
+    EXPECT_FALSE(noFolder.ok());
+    EXPECT_FALSE(noFolder.problem().Text().empty());
     EXPECT_FALSE(FindZadIni(folder / "gone"));
 }
 

@@ -41,7 +41,7 @@ void MakeProgramFolder(const fs::path& folder, bool withZadIni = true) {
     v.wjdatTc = "D:\\tc\\EDATA000.13q";
     v.gamePath = "C:\\jp\\";
     v.gamePathTc = "C:\\tc\\";
-    QVERIFY(SaveZadIni(folder, v).ok);
+    QVERIFY(SaveZadIni(folder, v).ok());
 }
 
 QWidget* TopLevel(const QString& name) {

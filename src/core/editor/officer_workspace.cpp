@@ -1,0 +1,221 @@
+#include "core/editor/officer_workspace.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "core/config/paths.h"
+#include "core/encoding/encoding.h"
+#include "core/encoding/unicode.h"
+#include "core/io/messages.h"
+#include "core/officer/portrait_numbers.h"
+
+namespace kestrix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t kDefaultAffinityOfficer = 339;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool IsExchangeFileName(const std::string& name) {
+    const std::string lower = Lower(name);
+    return lower.size() > 4 && (lower.ends_with(".13b") || lower.ends_with(".13p"));
+}
+
+// A name the exchange folder can hold as one file: no separator, no reserved or control
+// character, not "." or "..".
+bool IsPlainFileName(std::string_view utf8) {
+    if (utf8.empty() || utf8 == "." || utf8 == "..")
+        return false;
+    return std::none_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F ||
+               std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+}
+
+// The name in the characters the game's files hold: Japanese forms through Shift-JIS, Traditional
+// forms through BIG5.
+std::string GameCharacters(const std::string& cp936, Edition edition) {
+    const std::string game = ToGameText(cp936, edition);
+    if (edition == kEditionTC)
+        return Big5ToUtf8(game);
+    return Cp936ToUtf8(FromGameText(game, edition));
+}
+
+}  // namespace
+
+OfficerWorkspace::OfficerWorkspace(Edition edition, OfficerWorkspaceFiles files)
+    : edition_(edition),
+      files_(std::move(files)),
+      file_(files_.editData),
+      table_(std::make_unique<OfficerTable>()) {}
+
+OfficerForm OfficerWorkspace::DefaultForm() const {
+    OfficerForm form;
+    form.script = script_;
+    const auto shown = [this](const char* utf8) { return ToUiScript(Utf8ToCp936(utf8), script_); };
+    form.names = {shown("新"), shown("武将")};
+    form.readings = {shown("ぁぉぇお"), shown("きこぜづ")};
+    form.biographyEnabled = {true, true, true, true};
+    form.selectedGender = 1;
+    form.selectedPortrait = 0;
+    form.portraitPicture = PictureOfSelection(0);
+    form.birthYear = "1500";
+    form.lifespan = "16";
+    form.deathYear = "1551";
+    form.yearBar = 1460;
+    form.lifespanBar = 16;
+    form.selectedOrigin = 0;
+    form.related = {};
+    RelatedOfficerView& affinity = form.related[kAffinityBox];
+    affinity.number = std::to_string(kDefaultAffinityOfficer);
+    if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer)) {
+        if (const RosterRow* cells = names_.roster.Row(*row))
+            affinity.name = cells->name;
+    }
+    affinity.picture = PictureOfSelection(0);
+    form.abilities = {"70", "70", "70", "70", "70"};
+    form.aptitudes = {};
+    form.selectedCastle = kDefaultCastle;
+    form.castleName = ToUiScript(CastleName(kDefaultCastle), script_);
+    form.selectedStatus = 7;
+    form.appearance = 1;  // 登场
+    form.selectedVoice = 4;
+    form.tactic = 0;
+    form.distributionItem = 0;
+    form.distribution = "-1";
+    form.bloodClan = "-1";
+    form.bloodClanLabel = shown("无血族");
+    form.style = 0;
+    return form;
+}
+
+Outcome<TableLoadInfo> OfficerWorkspace::Load() {
+    TableLoadInfo info;
+    if (!rosterLoaded_) {
+        if (const Outcome<> rows =
+                names_.roster.LoadBuiltInRows(files_.programFolder / kRosterTableFile);
+            !rows) {
+            info.rosterNote = rows.problem().Text();
+        }
+        rosterLoaded_ = true;
+    }
+    auto loaded = std::make_unique<OfficerTable>();
+    loaded->emptySlotBlock = ReadEmptySlotBlock(files_.programFolder);
+    const Outcome<EditDataLoad> read = file_.Load(*loaded);
+    if (!read)
+        return read.problem();
+    table_ = std::move(loaded);
+    // The new-officer rows and the distributed names always follow the table just read.
+    names_.distributed = DistributedNames();
+    RefreshNameTables(*table_, names_, edition_);
+    info.missing = read->missing;
+    info.cutSlot = read->cutSlot;
+    modified_ = false;
+    return info;
+}
+
+Outcome<> OfficerWorkspace::Add(const OfficerForm& values, const ShownOfficer* shown) {
+    Outcome<> done = AddOfficer(*table_, names_, values, edition_, shown);
+    if (done)
+        modified_ = true;
+    return done;
+}
+
+Outcome<> OfficerWorkspace::Modify(const OfficerForm& values, const ShownOfficer* shown) {
+    Outcome<> done = ModifyOfficer(*table_, names_, currentSlot_, values, edition_, shown);
+    if (done)
+        modified_ = true;
+    return done;
+}
+
+Outcome<> OfficerWorkspace::Delete(int gridRow) {
+    Outcome<> done = DeleteOfficer(*table_, names_, gridRow);
+    if (done)
+        modified_ = true;
+    return done;
+}
+
+Outcome<> OfficerWorkspace::SaveAll() {
+    Outcome<> saved = file_.SaveAll(*table_);
+    if (saved)
+        modified_ = false;
+    return saved;
+}
+
+std::vector<std::string> OfficerWorkspace::ExchangeFiles() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(files_.exchangeFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::u8string name = it->path().filename().u8string();
+        std::string text(name.begin(), name.end());
+        if (IsExchangeFileName(text) && it->is_regular_file(ec))
+            names.push_back(std::move(text));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Outcome<fs::path> OfficerWorkspace::ExchangeFilePath(const std::string& fileName) const {
+    if (!IsPlainFileName(fileName) || !IsExchangeFileName(fileName))
+        return Problem{msg::kExchangeNameInvalid,
+                       fs::path(std::u8string(fileName.begin(), fileName.end())),
+                       {}};
+    return files_.exchangeFolder / std::u8string(fileName.begin(), fileName.end());
+}
+
+Outcome<> OfficerWorkspace::ImportExchange(const std::string& fileName) {
+    const Outcome<fs::path> path = ExchangeFilePath(fileName);
+    if (!path)
+        return path.problem();
+    const Outcome<ExchangeRead> read = ReadExchangeFile(*path, exchange_);
+    if (!read)
+        return read.problem();
+    return {};
+}
+
+Outcome<fs::path> OfficerWorkspace::ExportPath(const OfficerForm& values,
+                                               bool gameEncodedName) const {
+    const std::string cp936 = FromUiScript(TrimSpaces(values.names[0]), values.script) +
+                              FromUiScript(TrimSpaces(values.names[1]), values.script);
+    if (cp936.empty())
+        return Problem{msg::kExportNameEmpty, {}, {}};
+    const std::string utf8 = gameEncodedName ? GameCharacters(cp936, edition_) : Cp936ToUtf8(cp936);
+    if (!IsPlainFileName(utf8))
+        return Problem{msg::kExportNameInvalid, {}, utf8};
+    const std::string fileName = utf8 + ".13P";
+    return files_.exchangeFolder / std::u8string(fileName.begin(), fileName.end());
+}
+
+Outcome<> OfficerWorkspace::Export(const OfficerForm& values, const fs::path& path,
+                                   const ShownOfficer* shown) {
+    // The officer number a newly added officer would get; fields the editor does not write keep
+    // what the buffer last held.
+    OfficerSlot slot = BuildSlot(values, exchange_.slot, table_->officerCount, edition_, shown);
+    slot.companion.distribution = -1;
+    slot.companion.bloodClan = -1;
+    slot.spareLink = {};
+    exchange_.slot = slot;
+    return WriteExchangeFile(path, exchange_);
+}
+
+Outcome<> OfficerWorkspace::DeleteExchangeFile(const std::string& fileName) {
+    const Outcome<fs::path> path = ExchangeFilePath(fileName);
+    if (!path)
+        return path.problem();
+    std::error_code ec;
+    if (!fs::remove(*path, ec))
+        return FileProblem(msg::kExchangeDeleteFailed, *path, ec);
+    return {};
+}
+
+}  // namespace kestrix
