@@ -7,6 +7,7 @@
 #include "core/config/detail.h"
 #include "core/config/paths.h"
 #include "core/io/file_io.h"
+#include "core/io/messages.h"
 
 namespace kestrix {
 
@@ -340,11 +341,10 @@ Outcome<> RememberPrefix(const PrefixScanPlaces& places, const fs::path& prefix)
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec)
-        return FileProblem("无法保存所选的游戏前缀。", file.parent_path(), ec);
+        return FileProblem(msg::kPrefixNotRemembered, file.parent_path(), ec);
     std::string text = prefix.string() + "\n";
-    const SaveResult saved = SaveReplacing(file, Bytes(text.begin(), text.end()));
-    if (!saved.ok)
-        return Problem{"无法保存所选的游戏前缀。", file, saved.reason};
+    if (Outcome<> saved = SaveReplacing(file, Bytes(text.begin(), text.end())); !saved)
+        return Problem{msg::kPrefixNotRemembered, file, saved.problem().Text()};
     return {};
 }
 

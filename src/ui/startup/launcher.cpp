@@ -8,6 +8,8 @@
 
 #include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
+#include "core/io/messages.h"
+#include "core/settool/zad_ini.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
@@ -115,9 +117,9 @@ QString SourceText(PrefixSource source) {
 QString DescribePrefix(const FoundPrefix& found) {
     QStringList installs;
     for (const GameInstall& install : found.installs) {
-        installs << (install.edition == kEditionTC ? QStringLiteral("繁体中文版 ")
-                                                   : QStringLiteral("日文版 ")) +
-                        FromCp936(install.installPath);
+        installs << FromUtf8(install.edition == kEditionTC ? msg::kTraditionalChineseEdition
+                                                           : msg::kJapaneseEdition) +
+                        QLatin1Char(' ') + FromCp936(install.installPath);
     }
     return QStringLiteral("%1（%2；%3）")
         .arg(NativeText(found.prefix), SourceText(found.source),
@@ -132,16 +134,15 @@ void LauncherWindow::OfferGamePrefix() {
     const PrefixOffer offer = PrefixOfferAtStart(*ctx_.prefixPlaces);
     std::optional<std::filesystem::path> prefix = PrefixWithoutAsking(offer);
     if (prefix && !offer.remembered) {
-        ctx_.shell.information(this, ProgramTitle(),
-                               QStringLiteral("在本机找到了游戏所在的 Wine 前缀，将使用它：\n%1")
-                                   .arg(DescribePrefix(offer.found[0])));
+        ctx_.shell.information(
+            this, ProgramTitle(),
+            FromUtf8(msg::kPrefixFound) + QLatin1Char('\n') + DescribePrefix(offer.found[0]));
     } else if (!prefix && offer.found.size() > 1) {
         QStringList items;
         for (const FoundPrefix& found : offer.found)
             items << DescribePrefix(found);
-        const int chosen = ctx_.shell.chooseItem(
-            this, QStringLiteral("选择游戏的 Wine 前缀"),
-            QStringLiteral("本机有几个 Wine 前缀装有游戏，请选择要编辑的那一个："), items);
+        const int chosen = ctx_.shell.chooseItem(this, FromUtf8(msg::kPrefixChoiceTitle),
+                                                 FromUtf8(msg::kPrefixChoiceLabel), items);
         if (chosen >= 0 && chosen < static_cast<int>(offer.found.size()))
             prefix = offer.found[static_cast<std::size_t>(chosen)].prefix;
     }
@@ -171,7 +172,10 @@ bool LauncherWindow::load() {
 void LauncherWindow::LoadPath() {
     if (ctx_.pathsLoaded)
         return;
-    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(ctx_.programFolder));
+    // Zad.ini of the program folder, else of the player's own config folder.
+    const std::filesystem::path iniFolder =
+        ZadIniToRead(ZadIniFoldersOf(ctx_.programFolder)).parent_path();
+    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(iniFolder));
     for (const std::string& warning : result.warnings) {
         ctx_.shell.warning(this, ProgramTitle(), FromUtf8(warning));
     }

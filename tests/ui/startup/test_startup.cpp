@@ -57,6 +57,13 @@ QWidget* TopLevel(const QString& name) {
 class StartupTest : public QObject {
     Q_OBJECT
   private slots:
+    // The player's own Zad.ini and remembered prefix, if this machine has them, stay out of the
+    // tests: the user config folder is an empty one.
+    void initTestCase() {
+        static test::TempFolder config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+    }
+
     // Windows a failed case left open do not leak into the next one.
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -283,7 +290,7 @@ class StartupTest : public QObject {
         test::TempFolder folder;
         MakeProgramFolder(folder.path(), false);
         ZadIniValues registryMode;
-        QVERIFY(SaveZadIni(folder.path(), registryMode).ok);
+        QVERIFY(SaveZadIni(folder.path(), registryMode).ok());
 
         ScriptedShell shell;
         shell.itemAnswers.assign(picks.begin(), picks.end());
