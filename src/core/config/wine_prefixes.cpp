@@ -182,11 +182,16 @@ std::vector<Candidate> Candidates(const PrefixScanPlaces& places) {
     if (places.winePrefixVariable)
         out.push_back({*places.winePrefixVariable, PrefixSource::WinePrefixVariable});
     const fs::path& home = places.home;
-    if (!home.empty())
-        out.push_back({home / ".wine", PrefixSource::HomeWine});
+    // Every other place lies in the home; without one there is nowhere else to look (and an
+    // empty base would turn the places into folders relative to the working folder).
+    if (home.empty())
+        return out;
+    out.push_back({home / ".wine", PrefixSource::HomeWine});
+    const fs::path dataHome = places.dataHome.empty() ? home / ".local/share" : places.dataHome;
+    const fs::path configHome = places.configHome.empty() ? home / ".config" : places.configHome;
 
-    for (const fs::path& root : {home / ".steam/steam", home / ".steam/root",
-                                 places.dataHome / "Steam", home / ".local/share/Steam"}) {
+    for (const fs::path& root : {home / ".steam/steam", home / ".steam/root", dataHome / "Steam",
+                                 home / ".local/share/Steam"}) {
         AddSteam(root, PrefixSource::Steam, out);
     }
     const fs::path flatpakSteam = home / ".var/app/com.valvesoftware.Steam";
@@ -197,7 +202,7 @@ std::vector<Candidate> Candidates(const PrefixScanPlaces& places) {
 
     const fs::path flatpakLutris = home / ".var/app/net.lutris.Lutris";
     for (const fs::path& games :
-         {places.configHome / "lutris/games", places.dataHome / "lutris/games",
+         {configHome / "lutris/games", dataHome / "lutris/games",
           flatpakLutris / "config/lutris/games", flatpakLutris / "data/lutris/games"}) {
         for (const fs::path& prefix : LutrisPrefixes(games, home))
             out.push_back({prefix, PrefixSource::Lutris});
@@ -207,7 +212,7 @@ std::vector<Candidate> Candidates(const PrefixScanPlaces& places) {
         out.push_back({prefix, PrefixSource::Lutris});
 
     for (const fs::path& bottles :
-         {places.dataHome / "bottles/bottles",
+         {dataHome / "bottles/bottles",
           home / ".var/app/com.usebottles.bottles/data/bottles/bottles"}) {
         for (const fs::path& prefix : SubFolders(bottles))
             out.push_back({prefix, PrefixSource::Bottles});
