@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev libgl-dev libicu-dev libopencc-dev opencc unicode-data libbz2-dev
     libgtest-dev libgmock-dev libbenchmark-dev libsquish-dev libcli11-dev
-    fonts-noto-cjk xvfb xauth
+    qt6-translations-l10n fonts-noto-cjk xvfb xauth
 )
 # clang with its sanitizer and libFuzzer runtimes: the clang build and the fuzz targets.
 packages+=(clang libclang-rt-14-dev)

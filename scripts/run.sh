@@ -20,16 +20,9 @@ else
     fi
 fi
 
-# The program folder's Zad.ini is the player's: written only when there is none (in any letter
-# case), then in registry mode, exactly as Zad writes it with empty boxes.
-if ! find "$bin" -maxdepth 1 -iname zad.ini -type f | grep -q .; then
-    printf '%s\r\n' '[Nobunaga13]' ';1为自动读取注册表' '' 'AUTOREADPATH=1' \
-        ';当AUTOREADPATH=0 时下面设置有效' ';新武将数据库' 'WJDAT=' 'WJDAT_TC=' \
-        ';注：目标最后面，一定要加 \' ';例   GAMEPATH=e:\Nobunaga13\' ';主头像库路径' \
-        'GAMEPATH=' 'GAMEPATH_TC=' ';扩屏头像库路径' 'EDITKAOPATH=' 'EDITKAOPATH_TC=' \
-        ';物品库路径' 'BW=' 'BW_TC=' | iconv -f UTF-8 -t CP936 > "$bin/Zad.ini"
-    echo "Wrote $bin/Zad.ini (registry mode)"
-fi
+# The player's Zad.ini is never replaced; when Kestrix would find none, Zad's own code writes one in
+# registry mode, as Zad saves it with empty boxes.
+"$bin/kestrix-cli" zadini init
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: start Kestrix from a desktop session (or under xvfb-run)." >&2

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
+#include "core/settool/zad_ini.h"
 
 namespace kestrix::cli {
 
@@ -23,7 +24,8 @@ void PrintPath(const std::string& name, const std::string& path) {
 
 void RunPaths(const std::string& editionName) {
     const Edition edition = editionName == "tc" ? kEditionTC : kEditionJP;
-    const LoadPathResult loaded = LoadPath(edition, ProgramPathString(ProgramFolder()));
+    const std::filesystem::path zadIni = ZadIniToRead(ZadIniFoldersOf(ProgramFolder()));
+    const LoadPathResult loaded = LoadPath(edition, ProgramPathString(zadIni.parent_path()));
 
     // The same warning comes once per failed lookup; a script needs to see it once.
     std::vector<std::string> shown;
@@ -59,13 +61,17 @@ void RunPaths(const std::string& editionName) {
             std::cout << "Libraries=extended missing\n";
             break;
     }
+    // The Zad.ini read: the program folder's, else the one in the user's config folder.
+    const std::u8string ini = zadIni.u8string();
+    std::cout << "ZadIni=" << std::string(ini.begin(), ini.end()) << '\n';
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
     auto* command = app.add_subcommand(
         "paths",
-        "Resolve the game's paths as Kestrix does at start (Zad.ini of the program folder, the "
-        "registry or Wine prefix, My Documents) and check the portrait libraries");
+        "Resolve the game's paths as Kestrix does at start (Zad.ini of the program folder or of "
+        "the user's config folder, the registry or Wine prefix, My Documents), check the portrait "
+        "libraries and name the Zad.ini read");
     auto edition = std::make_shared<std::string>("jp");
     command->add_option("--edition", *edition, "Game edition: jp (default) or tc")
         ->check(CLI::IsMember({"jp", "tc"}));

@@ -120,8 +120,11 @@ QImage DrawPortrait(PortraitSet set, int index, int w, int h, int side) {
     p.drawLine(QLineF(54, 45, 63, 44 - index % 3));
     p.setPen(QPen(QColor(150, 60, 50), 2));
     p.drawLine(QLineF(45, 66, 55, 66));
-    // The index on a label, "E" before it in the extended set.
-    DrawLabel(p, QRectF(4, 101, 92, 21), (extended ? "E" : "") + std::to_string(index));
+    // The index on a label, "E" before it in the extended set. Appended rather than prefixed with
+    // operator+: GCC 12 at -O3 reports a false -Wrestrict inside std::string's insert at 0.
+    std::string label = extended ? "E" : "";
+    label += std::to_string(index);
+    DrawLabel(p, QRectF(4, 101, 92, 21), label);
     p.end();
     return image;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/io/file_io.h"
+#include "core/settool/zad_ini.h"
 #include "support/bytes.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
@@ -25,6 +27,11 @@ struct CliLines {
     std::vector<std::string> out;
     std::vector<std::string> err;
 };
+
+std::string ReadAll(const fs::path& file) {
+    const auto bytes = kestrix::ReadFileBytes(file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
@@ -95,9 +102,13 @@ std::vector<std::string> Expected(
 }
 
 TEST_F(CliPaths, RegistryModeJapaneseEdition) {
-    const CliLines run = RunPaths("jp");
+    CliLines run = RunPaths("jp");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
+    // Last, the Zad.ini read.
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), "ZadIni=" + (fs::canonical(bin_) / "ZAD.INI").string());
+    run.out.pop_back();
     const std::string game = "C:\\Program Files\\KOEI\\Nobunaga13PK\\";
     const std::string docs = "C:\\users\\tester\\Documents\\KOEI\\Nobunaga13\\EDIT\\";
     const fs::path edit = Docs() / "KOEI" / "Nobunaga13" / "EDIT";
@@ -125,7 +136,7 @@ TEST_F(CliPaths, RegistryModeTraditionalChineseEdition) {
     const CliLines run = RunPaths("tc");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
-    ASSERT_EQ(run.out.size(), 23u);
+    ASSERT_EQ(run.out.size(), 24u);
     const fs::path game = prefix_ / "drive_c" / "遊戲" / "信長之野望13PK";
     EXPECT_EQ(run.out[0], "GamePath=C:\\遊戲\\信長之野望13PK\\");
     EXPECT_EQ(run.out[1], "GamePath.native=" + (game / "").string());
@@ -144,9 +155,9 @@ TEST_F(CliPaths, RegistryModeTraditionalChineseEdition) {
 
 TEST_F(CliPaths, MissingLibrariesAreReported) {
     fs::remove(JpGame() / "GRP" / "edit_kao_m.n13");
-    EXPECT_EQ(RunPaths("jp").out.back(), "Libraries=extended missing");
+    EXPECT_EQ(RunPaths("jp").out.at(22), "Libraries=extended missing");
     fs::remove(JpGame() / "GRP" / "kao_s.n13");
-    EXPECT_EQ(RunPaths("jp").out.back(), "Libraries=main missing");
+    EXPECT_EQ(RunPaths("jp").out.at(22), "Libraries=main missing");
 }
 
 TEST_F(CliPaths, MissingZadIniWarnsOnceAndTakesFileMode) {
@@ -155,7 +166,7 @@ TEST_F(CliPaths, MissingZadIniWarnsOnceAndTakesFileMode) {
     EXPECT_EQ(run.status, 0);
     const std::string iniPath = fs::canonical(bin_).string() + "\\Zad.ini";
     EXPECT_EQ(run.err, std::vector<std::string>{"无法加载配置文件！" + iniPath});
-    ASSERT_EQ(run.out.size(), 23u);
+    ASSERT_EQ(run.out.size(), 24u);
     EXPECT_EQ(run.out[0], "GamePath=");
     EXPECT_EQ(run.out[1], "GamePath.native=");
     EXPECT_EQ(run.out[6],
@@ -172,7 +183,7 @@ TEST_F(CliPaths, FileModeTakesTheFoldersOfZadIni) {
     const CliLines run = RunPaths("jp");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty());
-    ASSERT_EQ(run.out.size(), 23u);
+    ASSERT_EQ(run.out.size(), 24u);
     EXPECT_EQ(run.out[0], "GamePath=C:\\program files\\KOEI\\Nobunaga13pk\\");
     EXPECT_EQ(run.out[1], "GamePath.native=" + (JpGame() / "").string());
     EXPECT_EQ(run.out[22], "Libraries=ok");
@@ -182,6 +193,41 @@ TEST_F(CliPaths, UnknownEditionIsRefused) {
     const CliLines run = RunPaths("kr");
     EXPECT_NE(run.status, 0);
     EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(CliPaths, TheUserFoldersZadIniIsReadWhenTheProgramFolderHasNone) {
+    fs::remove(bin_ / "ZAD.INI");
+    const fs::path userIni = root_ / "home/.config/kestrix/Zad.ini";
+    WriteBytes(userIni, "[Nobunaga13]\r\nAUTOREADPATH=1\r\n");
+    const CliLines run = RunPaths("jp");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty());
+    ASSERT_EQ(run.out.size(), 24u);
+    EXPECT_EQ(run.out[0], "GamePath=C:\\Program Files\\KOEI\\Nobunaga13PK\\");
+    EXPECT_EQ(run.out[23], "ZadIni=" + userIni.string());
+}
+
+TEST_F(CliPaths, ZadIniInitWritesRegistryModeOnceAndKeepsThePlayersFile) {
+    fs::remove(bin_ / "ZAD.INI");
+    const auto init = [&] {
+        return kestrix::test::Cli({"zadini", "init"},
+                                  {.environment = {{"XDG_CONFIG_HOME", std::nullopt},
+                                                   {"HOME", (root_ / "home").string()}},
+                                   .program = bin_ / "kestrix-cli"});
+    };
+    const fs::path written = fs::canonical(bin_) / "ZAD.INI";
+    auto run = init();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Wrote " + written.string() + " (registry mode)\n");
+    // Zad's own bytes for its empty boxes.
+    EXPECT_EQ(ReadAll(written), kestrix::ZadIniText(kestrix::ZadIniValues{}));
+    EXPECT_EQ(RunPaths("jp").out.at(22), "Libraries=ok");
+
+    WriteBytes(bin_ / "ZAD.INI", "[Nobunaga13]\r\nAUTOREADPATH=0\r\n");
+    run = init();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Kept " + written.string() + "\n");
+    EXPECT_EQ(ReadAll(written), "[Nobunaga13]\r\nAUTOREADPATH=0\r\n");
 }
 
 }  // namespace

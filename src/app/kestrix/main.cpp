@@ -7,6 +7,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
 #include "ui/editor/officer_editor_run.h"
+#include "ui/common/translations.h"
 #include "ui/items/item_editor.h"
 #include "ui/list/officer_list_window.h"
 #include "ui/startup/launcher.h"
@@ -15,9 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     kestrix::ui::ApplyKestrixStyle(app);
+    // Without the translations Qt's own texts stay English; the program works all the same.
+    kestrix::ui::InstallQtTranslations(app);
 
     kestrix::ui::QtShell shell;
     kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};
+    ctx.prefixPlaces = kestrix::PrefixScanPlacesFromEnvironment();
     kestrix::ui::StartupHooks hooks;
     hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
         return new kestrix::ui::ItemEditorWindow(c);

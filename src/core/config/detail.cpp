@@ -65,6 +65,13 @@ std::filesystem::path HomeFolder() {
 #endif
 }
 
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& fallback) {
+    if (const char* value = std::getenv(variable); value != nullptr && *value == '/')
+        return value;
+    const auto home = HomeFolder();
+    return home.empty() ? std::filesystem::path() : home / fallback;
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

@@ -33,6 +33,10 @@ class LineReader {
 // The user's home folder (HOME, else the password database); empty when unknown. Not on Windows.
 std::filesystem::path HomeFolder();
 
+// An XDG base folder: the variable when it holds an absolute path, else home/fallback ("~/.config"
+// for XDG_CONFIG_HOME, "~/.local/share" for XDG_DATA_HOME). Empty when neither is known.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& fallback);
+
 // ASCII letters compare without regard to case; every other byte must be equal.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

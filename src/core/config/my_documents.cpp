@@ -125,11 +125,8 @@ std::string GetMyDoc() {
         if (!documents.empty())
             return documents;
     }
-    const fs::path home = config_detail::HomeFolder();
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    return XdgDocumentsFolder(home, (configHome != nullptr && *configHome == '/')
-                                        ? fs::path(configHome)
-                                        : home / ".config");
+    return XdgDocumentsFolder(config_detail::HomeFolder(),
+                              config_detail::XdgFolder("XDG_CONFIG_HOME", ".config"));
 #endif
 }
 

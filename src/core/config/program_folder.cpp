@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "core/config/detail.h"
 #include "core/config/program_folder.h"
 
 #ifdef _WIN32
@@ -19,6 +20,15 @@ std::filesystem::path ProgramFolder() {
     if (ec)
         return std::filesystem::current_path(ec);
     return exe.parent_path();
+#endif
+}
+
+std::filesystem::path UserConfigFolder() {
+#ifdef _WIN32
+    return {};
+#else
+    const auto configHome = config_detail::XdgFolder("XDG_CONFIG_HOME", ".config");
+    return configHome.empty() ? configHome : configHome / "kestrix";
 #endif
 }
 

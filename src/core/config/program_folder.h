@@ -8,4 +8,8 @@ namespace kestrix {
 // The folder of the running executable, as a native path.
 std::filesystem::path ProgramFolder();
 
+// The user's own folder for Kestrix's settings: XDG config home/kestrix (~/.config/kestrix). Empty
+// on Windows, where the program folder is the player's.
+std::filesystem::path UserConfigFolder();
+
 }  // namespace kestrix

@@ -98,4 +98,17 @@ inline constexpr const char* kTextWillChangeAsk = "仍然保存吗？";
 inline constexpr const char* kCharacterDropped = "（删去）";
 inline constexpr const char* kCharacterDoesNotFit = "（超出长度，不保存）";
 
+// The game's Wine prefix.
+inline constexpr const char* kPrefixNotRemembered =
+    "无法记住所选的 Wine 前缀，下次启动时需要重新选择。";
+inline constexpr const char* kPrefixFound = "在本机找到了游戏所在的 Wine 前缀，将使用它：";
+inline constexpr const char* kPrefixChoiceTitle = "选择游戏的 Wine 前缀";
+inline constexpr const char* kPrefixChoiceLabel =
+    "本机有几个 Wine 前缀装有游戏，请选择要编辑的那一个：";
+inline constexpr const char* kJapaneseEdition = "日文版";
+inline constexpr const char* kTraditionalChineseEdition = "繁体中文版";
+
+// ZAD.INI.
+inline constexpr const char* kZadIniSavedIn = "已保存到：";
+
 }  // namespace kestrix::msg

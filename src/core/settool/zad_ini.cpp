@@ -1,10 +1,12 @@
 #include "core/settool/zad_ini.h"
 
 #include <cctype>
+#include <fstream>
 #include <system_error>
 
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 
 namespace kestrix {
 
@@ -51,6 +53,53 @@ std::optional<fs::path> FindZadIni(const fs::path& folder) {
             return entry.path();
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Whether a new file can be made in the folder: tried, not guessed from permission bits, so that a
+// read-only mount or an access list answers too.
+bool CanWriteInto(const fs::path& folder) {
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec))
+        return false;
+    const fs::path probe = folder / ".kestrix-write-probe";
+    const bool made = std::ofstream(probe, std::ios::binary).good();
+    fs::remove(probe, ec);
+    return made;
+}
+
+}  // namespace
+
+ZadIniFolders ZadIniFoldersOf(const fs::path& programFolder) {
+    return {programFolder, UserConfigFolder(), CanWriteInto(programFolder)};
+}
+
+fs::path ZadIniToRead(const ZadIniFolders& folders) {
+    if (auto found = FindZadIni(folders.program))
+        return *found;
+    if (!folders.user.empty()) {
+        if (auto found = FindZadIni(folders.user))
+            return *found;
+        if (!folders.programWritable)
+            return folders.user / "Zad.ini";
+    }
+    return folders.program / "Zad.ini";
+}
+
+Outcome<fs::path> SaveZadIni(const ZadIniFolders& folders, const ZadIniValues& values) {
+    fs::path folder = folders.program;
+    if (!FindZadIni(folders.program) && !folders.user.empty() && !folders.programWritable) {
+        folder = folders.user;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec)
+            return FileProblem(msg::kFolderMissing, folder, ec);
+    }
+    const fs::path target = FindZadIni(folder).value_or(folder / "ZAD.INI");
+    if (Outcome<> saved = SaveZadIni(folder, values); !saved)
+        return saved.problem();
+    return target;
 }
 
 Outcome<> SaveZadIni(const fs::path& folder, const ZadIniValues& values) {

@@ -4,9 +4,11 @@
 // every window receives it by reference.
 
 #include <filesystem>
+#include <optional>
 
 #include "core/config/edition.h"
 #include "core/config/paths.h"
+#include "core/config/wine_prefixes.h"
 #include "ui/common/shell.h"
 
 namespace kestrix::ui {
@@ -20,6 +22,9 @@ struct AppContext {
     Edition edition = kEditionJP;
     PathSettings paths;        // filled once by the launcher's LoadPath, read-only afterwards
     bool pathsLoaded = false;  // whether LoadPath has run
+    // Where the launcher looks for the game's Wine prefix when neither WINEPREFIX nor ~/.wine
+    // has it; unset, it does not look (a test that is not about it).
+    std::optional<PrefixScanPlaces> prefixPlaces;
 };
 
 }  // namespace kestrix::ui

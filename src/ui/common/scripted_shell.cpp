@@ -35,6 +35,13 @@ QString ScriptedShell::openFile(QWidget*, const QString& title, const QString& f
     return TakeFront(fileAnswers, QString());
 }
 
+int ScriptedShell::chooseItem(QWidget*, const QString& title, const QString&,
+                              const QStringList& items) {
+    dialogTitles << title;
+    itemChoices.push_back(items);
+    return TakeFront(itemAnswers, -1);
+}
+
 bool ScriptedShell::startDetached(const std::filesystem::path& program) {
     started.push_back(program);
     return startSucceeds;

@@ -21,20 +21,25 @@ class ScriptedShell final : public Shell {
     // Results of the folder and file dialogs, taken in order; none left means cancelled.
     std::deque<QString> folderAnswers;
     std::deque<QString> fileAnswers;
+    // Indexes picked in list choices, taken in order; none left means cancelled.
+    std::deque<int> itemAnswers;
     // Whether starting a program succeeds.
     bool startSucceeds = true;
     QPoint cursor;
 
     // What happened, in order.
     std::vector<Message> shown;
-    QStringList dialogTitles;   // title of every folder or file dialog opened
-    QStringList dialogFilters;  // filter of every file dialog opened
+    QStringList dialogTitles;              // title of every folder or file dialog opened
+    QStringList dialogFilters;             // filter of every file dialog opened
+    std::vector<QStringList> itemChoices;  // the items of every list choice offered
     std::vector<std::filesystem::path> started;
     int quitCount = 0;
 
     MsgAnswer message(QWidget* parent, const Message& message) override;
     QString chooseFolder(QWidget* parent, const QString& title) override;
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    int chooseItem(QWidget* parent, const QString& title, const QString& label,
+                   const QStringList& items) override;
     bool startDetached(const std::filesystem::path& program) override;
     QPoint cursorPos() override { return cursor; }
     void quit() override { ++quitCount; }

@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <system_error>
 
 namespace kestrix::ui {
@@ -84,6 +88,28 @@ QString QtShell::chooseFolder(QWidget* parent, const QString& title) {
 
 QString QtShell::openFile(QWidget* parent, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& label,
+                        const QStringList& items) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    // Every item in view at once: the player compares them before choosing.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    // Wide enough for the longest item, within the screen.
+    const QFontMetrics metrics(dialog.font());
+    int width = metrics.horizontalAdvance(label);
+    for (const QString& item : items)
+        width = std::max(width, metrics.horizontalAdvance(item));
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width + 60, screen->availableGeometry().width() * 9 / 10);
+    dialog.resize(width, 110 + metrics.height() * 2 * static_cast<int>(items.size()));
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
 }
 
 bool QtShell::startDetached(const std::filesystem::path& program) {

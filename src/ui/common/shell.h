@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
 class QWidget;
@@ -38,6 +39,11 @@ class Shell {
     // "Name (pattern pattern)" form.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
 
+    // One of `items` chosen by the user from a list under `label`: its index, or -1 when
+    // cancelled.
+    virtual int chooseItem(QWidget* parent, const QString& title, const QString& label,
+                           const QStringList& items) = 0;
+
     // Starts a program without waiting for it; false when it could not be started.
     virtual bool startDetached(const std::filesystem::path& program) = 0;
 
@@ -63,6 +69,8 @@ class QtShell final : public Shell {
     MsgAnswer message(QWidget* parent, const Message& message) override;
     QString chooseFolder(QWidget* parent, const QString& title) override;
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    int chooseItem(QWidget* parent, const QString& title, const QString& label,
+                   const QStringList& items) override;
     bool startDetached(const std::filesystem::path& program) override;
     QPoint cursorPos() override;
     void quit() override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/config/paths.h"
+#include "core/io/messages.h"
 #include "core/settool/zad_ini.h"
 #include "core/settool/zad_paths.h"
 #include "ui/common/art.h"
@@ -54,8 +55,12 @@ void SetColours(QLineEdit* box, const QColor& back, const QColor& text) {
 
 }  // namespace
 
-SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, QWidget* parent)
-    : QWidget(parent), shell_(shell), programFolder_(std::move(programFolder)) {
+SettoolWindow::SettoolWindow(Shell& shell, const std::filesystem::path& programFolder,
+                             QWidget* parent)
+    : SettoolWindow(shell, ZadIniFoldersOf(programFolder), parent) {}
+
+SettoolWindow::SettoolWindow(Shell& shell, ZadIniFolders folders, QWidget* parent)
+    : QWidget(parent), shell_(shell), folders_(std::move(folders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QStringLiteral("Kestrix 头像编辑器 新武将编辑器 ZAD.INI 配置工具 Kestrix 制作组"));
@@ -136,7 +141,8 @@ SettoolWindow::SettoolWindow(Shell& shell, std::filesystem::path programFolder, 
 void SettoolWindow::load() {
     readMode_ = kReadSettings;
     setPathsEditable(1);
-    if (!FindZadIni(programFolder_)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ZadIniToRead(folders_), ec)) {
         shell_.message(
             this, {QString(), QStringLiteral("没有找到ZAD.INI 文件，请将此文件放在编辑器同一目录!"),
                    MsgIcon::Stop, MsgButtons::Ok});
@@ -161,11 +167,9 @@ void SettoolWindow::markFileFound(int i, const std::string& path) {
 }
 
 std::string SettoolWindow::iniFileName() const {
-    // The file under whatever letter case it has on disk; the name Kestrix opens otherwise, so
-    // that the warning names where it was looked for.
-    if (auto found = FindZadIni(programFolder_))
-        return ProgramPathString(*found);
-    return ProgramPathString(programFolder_) + "\\Zad.ini";
+    // The file under whatever letter case it has on disk, in the folder Kestrix reads it from; the
+    // name Kestrix opens otherwise, so that the warning names where it was looked for.
+    return ProgramPathString(ZadIniToRead(folders_));
 }
 
 std::string SettoolWindow::pathText(int i) const {
@@ -243,9 +247,12 @@ void SettoolWindow::onSaveClicked() {
     values.gamePathTc = pathText(5);
     values.editKaoPath = pathText(3);
     values.editKaoPathTc = pathText(6);
-    const Outcome<> saved = SaveZadIni(programFolder_, values);
+    const Outcome<std::filesystem::path> saved = SaveZadIni(folders_, values);
     if (saved) {
-        shell_.notice(this, ProgramTitle(), QStringLiteral("保存完成!"));
+        // Where it went: the program folder, or the player's own folder when that is read-only.
+        shell_.notice(this, ProgramTitle(),
+                      QStringLiteral("保存完成!\n") + FromUtf8(msg::kZadIniSavedIn) +
+                          QString::fromStdU16String(saved->u16string()));
     } else {
         shell_.error(
             this, ProgramTitle(),

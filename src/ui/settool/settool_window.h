@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settool/zad_ini.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -22,7 +24,10 @@ class Shell;
 class SettoolWindow : public QWidget {
     Q_OBJECT
   public:
-    SettoolWindow(Shell& shell, std::filesystem::path programFolder, QWidget* parent = nullptr);
+    // Zad.ini of the program folder, else of the player's config folder (ZadIniFoldersOf).
+    SettoolWindow(Shell& shell, const std::filesystem::path& programFolder,
+                  QWidget* parent = nullptr);
+    SettoolWindow(Shell& shell, ZadIniFolders folders, QWidget* parent = nullptr);
 
     // Lets the path rows be edited by hand (ED): 0 enables both frames, 1 disables them; other
     // values do nothing.
@@ -49,7 +54,7 @@ class SettoolWindow : public QWidget {
     void setPathText(int i, const std::string& cp936);
 
     Shell& shell_;
-    std::filesystem::path programFolder_;
+    ZadIniFolders folders_;
     std::int16_t readMode_ = kReadSettings;
     std::string jpData_, tcData_, jpGame_, jpExtended_, tcGame_, tcExtended_;
 

@@ -1,11 +1,15 @@
 #include "ui/startup/launcher.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
+#include "core/io/messages.h"
+#include "core/settool/zad_ini.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
@@ -88,6 +92,72 @@ LauncherWindow::LauncherWindow(AppContext& ctx, StartupHooks hooks, QWidget* par
     loaded_ = load();
 }
 
+namespace {
+
+QString NativeText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString SourceText(PrefixSource source) {
+    switch (source) {
+        case PrefixSource::WinePrefixVariable:
+            return QStringLiteral("WINEPREFIX");
+        case PrefixSource::HomeWine:
+            return QStringLiteral("Wine");
+        case PrefixSource::Steam:
+            return QStringLiteral("Steam");
+        case PrefixSource::FlatpakSteam:
+            return QStringLiteral("Flatpak Steam");
+        case PrefixSource::Lutris:
+            return QStringLiteral("Lutris");
+        case PrefixSource::Bottles:
+            return QStringLiteral("Bottles");
+    }
+    return {};
+}
+
+// "<prefix>（Steam；日文版 C:\...）": where the prefix is, who made it, which editions it holds.
+QString DescribePrefix(const FoundPrefix& found) {
+    QStringList installs;
+    for (const GameInstall& install : found.installs) {
+        installs << FromUtf8(install.edition == kEditionTC ? msg::kTraditionalChineseEdition
+                                                           : msg::kJapaneseEdition) +
+                        QLatin1Char(' ') + FromCp936(install.installPath);
+    }
+    return QStringLiteral("%1（%2；%3）")
+        .arg(NativeText(found.prefix), SourceText(found.source),
+             installs.join(QStringLiteral("，")));
+}
+
+}  // namespace
+
+void LauncherWindow::OfferGamePrefix() {
+    if (!ctx_.prefixPlaces)
+        return;
+    const PrefixOffer offer = PrefixOfferAtStart(*ctx_.prefixPlaces);
+    std::optional<std::filesystem::path> prefix = PrefixWithoutAsking(offer);
+    if (prefix && !offer.remembered) {
+        ctx_.shell.information(
+            this, ProgramTitle(),
+            FromUtf8(msg::kPrefixFound) + QLatin1Char('\n') + DescribePrefix(offer.found[0]));
+    } else if (!prefix && offer.found.size() > 1) {
+        QStringList items;
+        for (const FoundPrefix& found : offer.found)
+            items << DescribePrefix(found);
+        const int chosen = ctx_.shell.chooseItem(this, FromUtf8(msg::kPrefixChoiceTitle),
+                                                 FromUtf8(msg::kPrefixChoiceLabel), items);
+        if (chosen >= 0 && chosen < static_cast<int>(offer.found.size()))
+            prefix = offer.found[static_cast<std::size_t>(chosen)].prefix;
+    }
+    if (!prefix)
+        return;
+    qputenv("WINEPREFIX", QFile::encodeName(NativeText(*prefix)));
+    if (offer.remembered)
+        return;
+    if (const Outcome<> kept = RememberPrefix(*ctx_.prefixPlaces, *prefix); !kept)
+        ctx_.shell.warning(this, ProgramTitle(), FromUtf8(kept.problem().Text()));
+}
+
 bool LauncherWindow::load() {
     // Without complete tables every converted name would be garbage; stop before anything is
     // edited and say which file is at fault.
@@ -98,13 +168,17 @@ bool LauncherWindow::load() {
         return false;
     }
     ctx_.edition = kEditionJP;
+    OfferGamePrefix();
     return true;
 }
 
 void LauncherWindow::resolvePaths() {
     if (ctx_.pathsLoaded)
         return;
-    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(ctx_.programFolder));
+    // Zad.ini of the program folder, else of the player's own config folder.
+    const std::filesystem::path iniFolder =
+        ZadIniToRead(ZadIniFoldersOf(ctx_.programFolder)).parent_path();
+    LoadPathResult result = kestrix::LoadPath(ctx_.edition, ProgramPathString(iniFolder));
     for (const std::string& warning : result.warnings) {
         ctx_.shell.warning(this, ProgramTitle(), FromUtf8(warning));
     }

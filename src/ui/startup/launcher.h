@@ -26,6 +26,12 @@ class LauncherWindow : public QWidget {
     // program was ended.
     bool loaded() const { return loaded_; }
 
+    // When neither WINEPREFIX nor ~/.wine holds the game: takes the prefix chosen before, or the
+    // only one found on this machine (and says which), or lets the player choose among those
+    // found; the prefix taken becomes WINEPREFIX of this run and of the Zad it starts, and is
+    // remembered for the next starts.
+    void OfferGamePrefix();
+
     // Resolves ctx.paths for ctx.edition, once for the run; shows each warning of the reading of
     // Zad.ini (LoadPath).
     void resolvePaths();

@@ -127,5 +127,70 @@ TEST(FindZadIni, IgnoresFoldersAndOtherNames) {
     EXPECT_TRUE(FindZadIni(folder / "sub"));
 }
 
+// Where Zad.ini is read from and saved to: the program folder first, the player's config folder
+// when the program folder has none and cannot take one.
+TEST(ZadIniFolders, ReadOrderAndSaveFallback) {
+    const struct {
+        const char* name;
+        bool programHasIni;
+        bool userHasIni;
+        bool programWritable;
+        const char* read;   // "program", "user": the folder of the file read (or looked for)
+        const char* saved;  // folder of the file saved
+    } cases[] = {
+        {"program folder's file first", true, true, false, "program", "program"},
+        {"user's file when the program folder has none", false, true, true, "user", "program"},
+        {"user's file, program folder read-only", false, true, false, "user", "user"},
+        {"none, program folder writable", false, false, true, "program", "program"},
+        {"none, program folder read-only", false, false, false, "user", "user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        const ZadIniFolders folders{root / "program", root / "home/.config/kestrix",
+                                    c.programWritable};
+        std::filesystem::create_directories(folders.program);
+        if (c.programHasIni)
+            WriteBytes(folders.program / "Zad.ini", "[Nobunaga13]\r\nAUTOREADPATH=0\r\n");
+        if (c.userHasIni)
+            WriteBytes(folders.user / "zad.INI", "[Nobunaga13]\r\nAUTOREADPATH=1\r\n");
+        const auto folderOf = [&](const char* which) {
+            return std::string(which) == "program" ? folders.program : folders.user;
+        };
+
+        const std::filesystem::path read = ZadIniToRead(folders);
+        EXPECT_EQ(read.parent_path(), folderOf(c.read));
+
+        const Outcome<std::filesystem::path> saved = SaveZadIni(folders, FileModeValues());
+        ASSERT_TRUE(saved) << saved.problem().Text();
+        EXPECT_EQ(saved->parent_path(), folderOf(c.saved));
+        EXPECT_EQ(ReadAll(*saved), ZadIniText(FileModeValues()));
+        // Saved where the next read finds it.
+        EXPECT_EQ(ZadIniToRead(folders), *saved);
+    }
+}
+
+TEST(ZadIniFolders, AProgramFolderFileThatCannotBeReplacedIsNotCopiedElsewhere) {
+    TempFolder root;
+    const ZadIniFolders folders{root / "program", root / "user", false};
+    WriteBytes(folders.program / "ZAD.INI", "old");
+    ::chmod((folders.program / "ZAD.INI").c_str(), 0444);
+    const Outcome<std::filesystem::path> saved = SaveZadIni(folders, ZadIniValues{});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.problem().file, folders.program / "ZAD.INI");
+    EXPECT_EQ(ReadAll(folders.program / "ZAD.INI"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folders.user));
+}
+
+TEST(ZadIniFolders, TheProgramFolderIsTriedForWriting) {
+    TempFolder root;
+    EXPECT_TRUE(ZadIniFoldersOf(root.path()).programWritable);
+    EXPECT_FALSE(ZadIniFoldersOf(root / "missing").programWritable);
+    // The try leaves nothing behind.
+    EXPECT_TRUE(std::filesystem::is_empty(root.path()));
+    test::ScopedEnv config("XDG_CONFIG_HOME", (root / "config").string());
+    EXPECT_EQ(ZadIniFoldersOf(root.path()).user, root / "config/kestrix");
+}
+
 }  // namespace
 }  // namespace kestrix

@@ -98,6 +98,42 @@ QColor Back(const QLineEdit* box) {
 class SettoolTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // A player's own Zad.ini on this machine stays out of the tests.
+    void initTestCase() {
+        static test::TempFolder config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+    }
+
+    // An installed, read-only program folder: Zad reads and saves the player's own Zad.ini and
+    // says where it saved; Kestrix then reads that file.
+    void readOnlyProgramFolderUsesTheUserFolder() {
+        Prefix p;
+        const ZadIniFolders folders{p.program, p.root / "config/kestrix", false};
+        {
+            ScriptedShell shell;
+            SettoolWindow w(shell, folders);
+            Controls ui(w);
+            QCOMPARE(shell.shown.size(), std::size_t{1});  // none in either place yet
+            QCOMPARE(shell.shown[0].icon, MsgIcon::Stop);
+            shell.shown.clear();
+            QTest::mouseClick(ui.Command5, Qt::LeftButton);
+            QCOMPARE(shell.shown.size(), std::size_t{1});
+            const QString saved = QString::fromStdString((folders.user / "ZAD.INI").string());
+            QCOMPARE(shell.shown[0].text, QStringLiteral("保存完成!\n已保存到：") + saved);
+            QCOMPARE(test::ReadText(folders.user / "ZAD.INI"), ZadIniText(ZadIniValues{}));
+            QVERIFY(!FindZadIni(p.program));
+        }
+        // Next start: found in the user folder, read from there in registry mode.
+        ScriptedShell shell;
+        SettoolWindow w(shell, folders);
+        Controls ui(w);
+        QVERIFY(shell.shown.empty());
+        QTest::mouseClick(ui.Command1, Qt::LeftButton);
+        QVERIFY(shell.shown.empty());
+        QCOMPARE(ui.Text1[2]->text(), QStringLiteral("C:\\KOEI\\Nobunaga13\\"));
+        QVERIFY(!ui.ck_NOAUTO->isChecked());
+    }
+
     void loadWithoutConfigurationFileStopsWithItsMessage() {
         Prefix p;
         ScriptedShell shell;
@@ -311,8 +347,11 @@ class SettoolTest : public QObject {
         QTest::mouseClick(ui.Command1, Qt::LeftButton);
         QTest::mouseClick(ui.Command5, Qt::LeftButton);
         QCOMPARE(shell.shown.size(), std::size_t{1});
-        QCOMPARE(shell.shown[0], (Message{ProgramTitle(), QStringLiteral("保存完成!"),
-                                          MsgIcon::None, MsgButtons::Ok}));
+        QCOMPARE(shell.shown[0],
+                 (Message{ProgramTitle(),
+                          QStringLiteral("保存完成!\n已保存到：") +
+                              QString::fromStdString((p.program / "Zad.ini").string()),
+                          MsgIcon::None, MsgButtons::Ok}));
         const std::string docs = "C:\\users\\player\\Documents\\KOEI\\";
         const std::string expected = Utf8ToCp936(
             "[Nobunaga13]\r\n;1为自动读取注册表\r\n\r\nAUTOREADPATH=1\r\n"

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "core/config/paths.h"
+#include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
 #include "core/settool/zad_ini.h"
 #include "support/bytes.h"
@@ -59,6 +60,13 @@ QWidget* TopLevel(const QString& name) {
 class StartupTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The player's own Zad.ini and remembered prefix, if this machine has them, stay out of the
+    // tests: the user config folder is an empty one.
+    void initTestCase() {
+        static test::TempFolder config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+    }
+
     // Windows a failed case left open do not leak into the next one.
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -250,6 +258,116 @@ class StartupTest : public QObject {
         QTest::mouseClick(w.findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
         QVERIFY(w.isVisible());
         QVERIFY(!ctx.pathsLoaded);
+    }
+
+    // The game's prefix when neither WINEPREFIX nor ~/.wine has it: a fake home with prefixes in
+    // a Steam library and in Bottles.
+    void prefixOffer_data() {
+        QTest::addColumn<QStringList>("prefixes");  // under the fake home, each holding the game
+        QTest::addColumn<QList<int>>("picks");      // answers to the list choice
+        QTest::addColumn<int>("used");              // index into prefixes, -1 for none
+        QTest::addColumn<bool>("told");             // an information box names the prefix
+        QTest::newRow("one found: used and shown")
+            << QStringList{".local/share/Steam/steamapps/compatdata/1234/pfx"} << QList<int>{} << 0
+            << true;
+        QTest::newRow("several: the player picks")
+            << QStringList{".local/share/Steam/steamapps/compatdata/1234/pfx",
+                           ".local/share/bottles/bottles/Nobu"}
+            << QList<int>{1} << 1 << false;
+        QTest::newRow("several: the choice cancelled")
+            << QStringList{".local/share/Steam/steamapps/compatdata/1234/pfx",
+                           ".local/share/bottles/bottles/Nobu"}
+            << QList<int>{} << -1 << false;
+        QTest::newRow("none found") << QStringList{} << QList<int>{} << -1 << false;
+    }
+    void prefixOffer() {
+        QFETCH(QStringList, prefixes);
+        QFETCH(QList<int>, picks);
+        QFETCH(int, used);
+        QFETCH(bool, told);
+        test::ScopedEnv noPrefix("WINEPREFIX", std::nullopt);
+        test::TempFolder home;
+        for (int i = 0; i < prefixes.size(); ++i) {
+            const std::u16string folder = u"C:\\Game" + std::u16string(1, u'0' + i) + u"\\";
+            test::WriteBytes(home / prefixes[i].toStdString() / "user.reg",
+                             test::UserRegText({{"Software\\KOEI\\Nobunaga13pk\\Install",
+                                                 "InstallInfo", folder}}));
+        }
+        PrefixScanPlaces places{home.path(), home / ".local/share", home / ".config", {}};
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path(), false);
+        ZadIniValues registryMode;
+        QVERIFY(SaveZadIni(folder.path(), registryMode).ok());
+
+        ScriptedShell shell;
+        shell.itemAnswers.assign(picks.begin(), picks.end());
+        AppContext ctx(shell, folder.path());
+        ctx.prefixPlaces = places;
+        LauncherWindow w(ctx, {[](AppContext&) {
+                                   auto* editor = new QWidget;
+                                   editor->setObjectName("Form9");
+                                   return editor;
+                               },
+                               {}});
+        QVERIFY(w.loaded());
+
+        QCOMPARE(shell.itemChoices.size(), std::size_t(prefixes.size() > 1 ? 1 : 0));
+        if (prefixes.size() > 1) {
+            QCOMPARE(shell.itemChoices[0].size(), prefixes.size());
+            for (int i = 0; i < prefixes.size(); ++i)
+                QVERIFY(shell.itemChoices[0][i].contains(prefixes[i]));
+            QVERIFY(shell.itemChoices[0][0].contains(QStringLiteral("Steam")));
+            QVERIFY(shell.itemChoices[0][1].contains(QStringLiteral("日文版 C:\\Game1\\")));
+        }
+        QCOMPARE(shell.shown.size(), std::size_t(told ? 1 : 0));
+        if (told) {
+            QCOMPARE(shell.shown[0].icon, MsgIcon::Information);
+            QVERIFY(shell.shown[0].text.contains(prefixes[0]));
+        }
+        const auto remembered = RememberedPrefix(places);
+        if (used < 0) {
+            QVERIFY(qgetenv("WINEPREFIX").isEmpty());
+            QVERIFY(!remembered);
+            return;
+        }
+        const fs::path prefix = home / prefixes[used].toStdString();
+        QCOMPARE(qgetenv("WINEPREFIX").toStdString(), prefix.string());
+        QVERIFY(remembered && *remembered == prefix);
+
+        // The registry of the prefix taken is the one the paths come from.
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(ctx.paths.GamePath),
+                 QStringLiteral("C:\\Game%1\\").arg(used));
+
+        // The next start takes the remembered prefix without a word.
+        qunsetenv("WINEPREFIX");
+        ScriptedShell again;
+        AppContext ctx2(again, folder.path());
+        ctx2.prefixPlaces = places;
+        LauncherWindow w2(ctx2, {});
+        QVERIFY(again.shown.empty());
+        QVERIFY(again.itemChoices.empty());
+        QCOMPARE(qgetenv("WINEPREFIX").toStdString(), prefix.string());
+    }
+
+    void noPrefixOfferWhenWinePrefixIsSet() {
+        test::TempFolder home;
+        test::ScopedEnv prefix("WINEPREFIX", (home / "mine").string());
+        for (const char* p : {"a/pfx", "b/pfx"}) {
+            test::WriteBytes(home / ".local/share/bottles/bottles" / p / "user.reg",
+                             test::UserRegText({{"Software\\KOEI\\Nobunaga13pk\\Install",
+                                                 "InstallInfo", u"C:\\G\\"}}));
+        }
+        test::TempFolder folder;
+        MakeProgramFolder(folder.path());
+        ScriptedShell shell;
+        AppContext ctx(shell, folder.path());
+        ctx.prefixPlaces =
+            PrefixScanPlaces{home.path(), home / ".local/share", home / ".config", home / "mine"};
+        LauncherWindow w(ctx, {});
+        QVERIFY(shell.shown.empty());
+        QVERIFY(shell.itemChoices.empty());
+        QCOMPARE(qgetenv("WINEPREFIX").toStdString(), (home / "mine").string());
     }
 
     void splashEndsAfterItsTimer() {
