@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/cli_run.h"
 #include "support/bytes.h"
+#include "support/cli_run.h"
 #include "support/environment.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config/config_fixtures.h"
 #include "core/config/wine_prefixes.h"
+#include "support/bytes.h"
+#include "support/environment.h"
+#include "support/temp_folder.h"
+#include "support/user_reg.h"
 
 namespace {
 

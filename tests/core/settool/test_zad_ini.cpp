@@ -8,7 +8,9 @@
 #include "core/io/file_io.h"
 #include "core/settool/zad_ini.h"
 #include "support/bytes.h"
+#include "support/environment.h"
 #include "support/temp_folder.h"
+#include "support/user_reg.h"
 
 namespace kestrix {
 namespace {
@@ -164,7 +166,7 @@ TEST(ZadIniFolders, ReadOrderAndSaveFallback) {
         const Outcome<std::filesystem::path> saved = SaveZadIni(folders, FileModeValues());
         ASSERT_TRUE(saved) << saved.problem().Text();
         EXPECT_EQ(saved->parent_path(), folderOf(c.saved));
-        EXPECT_EQ(ReadAll(*saved), ZadIniText(FileModeValues()));
+        EXPECT_EQ(test::ReadText(*saved), ZadIniText(FileModeValues()));
         // Saved where the next read finds it.
         EXPECT_EQ(ZadIniToRead(folders), *saved);
     }
@@ -178,7 +180,7 @@ TEST(ZadIniFolders, AProgramFolderFileThatCannotBeReplacedIsNotCopiedElsewhere) 
     const Outcome<std::filesystem::path> saved = SaveZadIni(folders, ZadIniValues{});
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.problem().file, folders.program / "ZAD.INI");
-    EXPECT_EQ(ReadAll(folders.program / "ZAD.INI"), "old");
+    EXPECT_EQ(test::ReadText(folders.program / "ZAD.INI"), "old");
     EXPECT_FALSE(std::filesystem::exists(folders.user));
 }
 

@@ -12,7 +12,7 @@ using namespace kestrix::ui;
 
 class TranslationsTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void standardButtonsAndDialogsReadChinese() {
         QDialogButtonBox english(QDialogButtonBox::Yes | QDialogButtonBox::No);
         QVERIFY(english.button(QDialogButtonBox::Yes)->text().contains(QStringLiteral("Yes")));

@@ -15,7 +15,9 @@
 #include "core/encoding/encoding.h"
 #include "core/settool/zad_ini.h"
 #include "support/bytes.h"
+#include "support/environment.h"
 #include "support/temp_folder.h"
+#include "support/user_reg.h"
 #include "ui/common/art.h"
 #include "ui/common/library_check.h"
 #include "ui/common/scripted_shell.h"
@@ -335,7 +337,7 @@ class StartupTest : public QObject {
         QVERIFY(remembered && *remembered == prefix);
 
         // The registry of the prefix taken is the one the paths come from.
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(ctx.paths.GamePath),
                  QStringLiteral("C:\\Game%1\\").arg(used));
 
