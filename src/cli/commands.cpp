@@ -1,6 +1,5 @@
 #include "cli/commands.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace kestrix::cli {
@@ -12,16 +11,30 @@ std::vector<CommandSetup>& Registry() {
 }
 }  // namespace
 
-CommandRegistrar::CommandRegistrar(CommandSetup setup) { Registry().push_back(std::move(setup)); }
+CommandRegistrar::CommandRegistrar(CommandSetup setup) {
+    Registry().push_back(std::move(setup));
+}
 
 void SetUpCommands(CLI::App& app) {
-    for (const auto& setup : Registry()) setup(app);
+    for (const auto& setup : Registry())
+        setup(app);
 }
 
 void Fail(const std::string& message, int code) {
-    std::cout.flush();
-    std::cerr << "kestrix-cli: " << message << '\n';
-    std::exit(code);
+    throw CommandFailed{message, code};
+}
+
+int RunCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const CommandFailed& failed) {
+        std::cout.flush();
+        std::cerr << "kestrix-cli: " << failed.message << '\n';
+        return failed.code;
+    }
+    return 0;
 }
 
 }  // namespace kestrix::cli

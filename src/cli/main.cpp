@@ -6,6 +6,5 @@ int main(int argc, char** argv) {
     CLI::App app{"kestrix-cli: the Kestrix core without windows"};
     app.require_subcommand(1);
     kestrix::cli::SetUpCommands(app);
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    return kestrix::cli::RunCommandLine(app, argc, argv);
 }
