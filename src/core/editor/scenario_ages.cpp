@@ -20,7 +20,8 @@ ScenarioAges ComputeScenarioAges(std::string_view birthYear, std::string_view li
         else if (dies < start)
             out.ages[i] = Utf8ToCp936("已成仙");
         else
-            out.ages[i] = " " + std::to_string(start - born + 1) + Utf8ToCp936("岁");
+            out.ages[i] =
+                std::string(" ").append(std::to_string(start - born + 1)).append(Utf8ToCp936("岁"));
     }
     return out;
 }

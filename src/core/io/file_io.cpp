@@ -93,7 +93,10 @@ fs::path FolderOf(const fs::path& file) {
 // is removed by the next. Its name ends neither in the game's extensions nor in ".bak", so no
 // reader takes it for data.
 fs::path TemporaryFor(const fs::path& file) {
-    return FolderOf(file) / ("." + file.filename().string() + ".kestrix-tmp");
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".kestrix-tmp";
+    return FolderOf(file) / name;
 }
 
 // What a save finds at its target before it writes anything.

@@ -13,7 +13,7 @@ bool IsAppearing(std::int32_t appearance) {
 }
 
 OfficerRow OfficerRowOf(const OfficerSlot& officer, int slot, Edition edition) {
-    return {" " + std::to_string(slot), DisplayNameOf(officer, edition),
+    return {std::string(" ").append(std::to_string(slot)), DisplayNameOf(officer, edition),
             IsDistributed(officer.companion.distribution),
             IsAppearing(officer.companion.appearance)};
 }
