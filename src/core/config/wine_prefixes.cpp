@@ -23,37 +23,36 @@ constexpr std::size_t kMaxVdfDepth = 32;
 // compatdata folder per game, a few hundred at most).
 constexpr int kMaxFolderEntries = 10000;
 
-// The sub-folders of `folder` in sorted order, at most kMaxFolderEntries; none when it cannot be
-// listed.
-std::vector<fs::path> SubFolders(const fs::path& folder) {
+// The entries of `folder` that `keep` accepts, sorted; at most kMaxFolderEntries are looked at,
+// none when the folder cannot be listed.
+template <class Keep>
+std::vector<fs::path> EntriesWhere(const fs::path& folder, Keep keep) {
     std::vector<fs::path> found;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     int seen = 0;
     for (; !ec && it != fs::directory_iterator() && seen < kMaxFolderEntries; it.increment(ec)) {
         ++seen;
-        std::error_code typeEc;
-        if (it->is_directory(typeEc))
+        if (keep(*it))
             found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
-// The files of `folder` whose names end with `extension`, sorted, at most kMaxFolderEntries.
+std::vector<fs::path> SubFolders(const fs::path& folder) {
+    return EntriesWhere(folder, [](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_directory(ec);
+    });
+}
+
+// The files of `folder` whose names end with `extension`.
 std::vector<fs::path> FilesEndingWith(const fs::path& folder, std::string_view extension) {
-    std::vector<fs::path> found;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    int seen = 0;
-    for (; !ec && it != fs::directory_iterator() && seen < kMaxFolderEntries; it.increment(ec)) {
-        ++seen;
-        std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && it->path().filename().string().ends_with(extension))
-            found.push_back(it->path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
+    return EntriesWhere(folder, [extension](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_regular_file(ec) && entry.path().filename().string().ends_with(extension);
+    });
 }
 
 // The tokens of a VDF (KeyValues) text: quoted or bare strings and braces; comments skipped.
