@@ -55,6 +55,11 @@ inline constexpr const char* kExchangeUnreadable = "无法读取武将文件";
 inline constexpr const char* kExportNameEmpty = "武将没有姓名，无法作为文件名导出。";
 inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
+inline constexpr const char* kExportQuestion = "你确定要保存此新武将数据吗？";
+inline constexpr const char* kExportGameNameQuestion = "需要保存为日文码文件名吗？";
+inline constexpr const char* kExportReplaceQuestion = "武将文件[%1]已经存在，要用这名武将替换它吗？";
+inline constexpr const char* kExportDone = "导出完成";
+inline constexpr const char* kExportFailed = "武将文件没有导出：";
 inline constexpr const char* kExchangeNameInvalid = "不是武将文件夹中的文件";
 inline constexpr const char* kExchangeDeleteFailed = "无法删除武将文件";
 
