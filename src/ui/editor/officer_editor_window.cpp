@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -768,8 +768,7 @@ void OfficerEditorWindow::showListValue(QComboBox* list, int value) {
     list->setProperty(kKeptValue, value);
     list->setCurrentIndex(-1);
     list->setPlaceholderText(QStringLiteral("(%1)").arg(value));
-    list->setToolTip(
-        QStringLiteral("存储的值 %1 不在列表中；不改动则保持原值。").arg(value));
+    list->setToolTip(QStringLiteral("存储的值 %1 不在列表中；不改动则保持原值。").arg(value));
 }
 
 int OfficerEditorWindow::listValue(const QComboBox* list) {
@@ -795,8 +794,9 @@ bool OfficerEditorWindow::confirmStore(const QString& question) {
     if (outside.isEmpty())
         return ctx_.shell.question(this, kPromptTitle, question);
     return ctx_.shell.question(this, kPromptTitle,
-                               question + QStringLiteral("\n\n") + FromUtf8(msg::kValuesOutsideGame) +
-                                   QStringLiteral("\n") + outside.join(QLatin1Char('\n')));
+                               question + QStringLiteral("\n\n") +
+                                   FromUtf8(msg::kValuesOutsideGame) + QStringLiteral("\n") +
+                                   outside.join(QLatin1Char('\n')));
 }
 
 void OfficerEditorWindow::modifyCurrentOfficer() {
