@@ -6,8 +6,8 @@
 #include "core/config/paths.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/common/translations.h"
+#include "ui/editor/officer_editor_run.h"
 #include "ui/items/item_editor.h"
 #include "ui/list/officer_list_window.h"
 #include "ui/startup/launcher.h"
@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     kestrix::ui::QtShell shell;
     kestrix::ui::AppContext ctx{shell, kestrix::ProgramFolder()};
     ctx.prefixPlaces = kestrix::PrefixScanPlacesFromEnvironment();
+    ctx.settingsFile = kestrix::UserConfigFolder() / "Kestrix.conf";
     kestrix::ui::StartupHooks hooks;
     hooks.createItemEditor = [](kestrix::ui::AppContext& c) -> QWidget* {
         return new kestrix::ui::ItemEditorWindow(c);

@@ -116,7 +116,22 @@ Outcome<> HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& tableFi
     if (!rows)
         return Problem{msg::kRosterDamaged, tableFile, reason};
     rows_ = std::move(*rows);
+    if (script_ != UiScript::GB) {
+        for (RosterRow& row : rows_)
+            row = Shown(std::move(row));
+    }
     return {};
+}
+
+RosterRow HistoricalRoster::Shown(RosterRow row) const {
+    row.name = ToUiScript(row.nameCopy, script_);
+    return row;
+}
+
+void HistoricalRoster::ShowIn(UiScript script) {
+    script_ = script;
+    for (RosterRow& row : rows_)
+        row.name = ToUiScript(row.nameCopy, script);
 }
 
 const RosterRow* HistoricalRoster::Row(int r) const {
@@ -131,13 +146,13 @@ void HistoricalRoster::TrimNewOfficerRows() {
 }
 
 void HistoricalRoster::AppendNewOfficerRow(const OfficerSlot& slot, Edition edition) {
-    rows_.push_back(NewOfficerRow(slot, edition));
+    rows_.push_back(Shown(NewOfficerRow(slot, edition)));
 }
 
 bool HistoricalRoster::SetNewOfficerRow(int s, const OfficerSlot& slot, Edition edition) {
     if (s < 0 || s >= RowCount() - kFirstNewOfficerRow)
         return false;
-    rows_[static_cast<std::size_t>(kFirstNewOfficerRow + s)] = NewOfficerRow(slot, edition);
+    rows_[static_cast<std::size_t>(kFirstNewOfficerRow + s)] = Shown(NewOfficerRow(slot, edition));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/edition.h"
+#include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/officer_record.h"
 
@@ -61,6 +62,11 @@ class HistoricalRoster {
     // Overwrites row 2307 + s; false (and nothing changed) when the roster has no such row.
     bool SetNewOfficerRow(int s, const OfficerSlot& slot, Edition edition);
 
+    // The script the row names are shown in: every name becomes its Simplified copy as that script
+    // shows it, and rows added later follow.
+    void ShowIn(UiScript script);
+    UiScript script() const { return script_; }
+
     // The row of an officer number (none for −1 and numbers that name no row).
     static std::optional<int> RowOfOfficer(std::int32_t officerNumber);
     // The officer number the picker writes for a row: −1 for row 0 (and for no row).
@@ -75,7 +81,10 @@ class HistoricalRoster {
     static RosterRow StandInRow(int row);
 
   private:
+    RosterRow Shown(RosterRow row) const;
+
     std::vector<RosterRow> rows_;
+    UiScript script_ = UiScript::GB;
 };
 
 // Officer numbers from here on name new officers: 10000 + slot.

@@ -170,6 +170,35 @@ ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
     return ShownOfficer{slot, form};
 }
 
+OfficerForm SwitchFormScript(const OfficerForm& values, UiScript to, Edition edition,
+                             const HistoricalRoster& roster, std::optional<ShownOfficer>& shown) {
+    std::optional<ShownOfficer> after;
+    if (shown) {
+        OfficerForm again = shown->form;
+        after = ShowSlot(shown->slot, edition, to, roster, again);
+    }
+    OfficerForm out = values;
+    out.script = to;
+    const auto follow = [&](std::string& text, const auto& field) {
+        if (shown && after && shown->form.script == values.script && text == field(shown->form))
+            text = field(after->form);
+        else
+            text = ToUiScript(FromUiScript(text, values.script), to);
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        follow(out.names[i], [i](const OfficerForm& f) { return f.names[i]; });
+        follow(out.readings[i], [i](const OfficerForm& f) { return f.readings[i]; });
+    }
+    for (std::size_t i = 0; i < kBiographyLines; ++i)
+        follow(out.biography[i], [i](const OfficerForm& f) { return f.biography[i]; });
+    for (std::size_t k = 0; k < out.related.size(); ++k)
+        follow(out.related[k].name, [k](const OfficerForm& f) { return f.related[k].name; });
+    follow(out.castleName, [](const OfficerForm& f) { return f.castleName; });
+    follow(out.bloodClanLabel, [](const OfficerForm& f) { return f.bloodClanLabel; });
+    shown = std::move(after);
+    return out;
+}
+
 OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int slotIndex,
                       Edition edition, const ShownOfficer* shown) {
     OfficerSlot slot = base;

@@ -82,6 +82,13 @@ struct ShownOfficer {
 ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
                       const HistoricalRoster& roster, OfficerForm& form);
 
+// The editor's values in another display script. A text still as Show gave it becomes the text
+// Show gives in the new script, so that storing it keeps the stored bytes in every order of
+// switches; a text the player changed (or any text, with nothing shown) is converted through its
+// Simplified form. `shown` follows into the new script; `roster` already shows it.
+OfficerForm SwitchFormScript(const OfficerForm& values, UiScript to, Edition edition,
+                             const HistoricalRoster& roster, std::optional<ShownOfficer>& shown);
+
 // Build: the slot with index `slotIndex` from the values, on top of `base` (fields the editor
 // never writes keep base's values). With `shown`, unchanged texts keep the bytes of the slot shown
 // and an unchanged portrait keeps its stored number.

@@ -122,6 +122,11 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
     return info;
 }
 
+void OfficerWorkspace::setScript(UiScript script) {
+    script_ = script;
+    names_.roster.ShowIn(script);
+}
+
 void OfficerWorkspace::RefreshNames() {
     // The new-officer rows and the distributed names always follow the table.
     names_.distributed = DistributedNames();

@@ -47,7 +47,8 @@ class OfficerWorkspace {
     bool modified() const { return modified_; }
 
     void setCurrentSlot(int slot) { currentSlot_ = slot; }
-    void setScript(UiScript script) { script_ = script; }
+    // The display script; the roster's names follow it.
+    void setScript(UiScript script);
     // Whether the table differs from the file; the caller that keeps the edit history decides.
     void setModified(bool modified) { modified_ = modified; }
     // True once the edit-data file was read (or found missing): only then may Save all write it.

@@ -25,6 +25,9 @@ struct AppContext {
     // Where the launcher looks for the game's Wine prefix when neither WINEPREFIX nor ~/.wine
     // has it; unset, it does not look (a test that is not about it).
     std::optional<PrefixScanPlaces> prefixPlaces;
+    // The file where the windows remember the player's choices for the next run (the display
+    // script); unset, nothing is remembered (a test that is not about it).
+    std::optional<std::filesystem::path> settingsFile;
 };
 
 }  // namespace kestrix::ui

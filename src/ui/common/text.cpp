@@ -33,6 +33,10 @@ std::string TextToScriptBytes(const QString& shown, UiScript script) {
     return script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown);
 }
 
+QString ScriptText(const char* utf8, UiScript script) {
+    return DisplayText(ToCp936(QString::fromUtf8(utf8)), script);
+}
+
 std::filesystem::path PathOfText(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }

@@ -22,6 +22,9 @@ QString FromUtf8(std::string_view utf8);
 // What a text (code-page-936 bytes, Simplified) looks like on screen in a script.
 QString DisplayText(std::string_view cp936, UiScript script);
 
+// A fixed text of a window (UTF-8, Simplified) as the script shows it.
+QString ScriptText(const char* utf8, UiScript script);
+
 // The code-page-936 Simplified bytes of a text the user typed or saw in a script.
 std::string FromDisplayText(const QString& shown, UiScript script);
 

@@ -1,5 +1,6 @@
 #include "ui/editor/officer_editor_run.h"
 
+#include <QSettings>
 #include <QWidget>
 
 #include "core/config/paths.h"
@@ -11,6 +12,10 @@
 
 namespace kestrix::ui {
 
+namespace {
+const QString kScriptSetting = QStringLiteral("officers/script");
+}  // namespace
+
 std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
                                                          const ListWindowFactory& makeList) {
     if (!CheckLibrariesOrStartZad(ctx, nullptr))
@@ -20,6 +25,18 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
     run->document_ = std::make_unique<OfficerDocument>(
         ctx.edition, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),
                                            NativePath(ctx.paths.BushouFolder), ctx.programFolder});
+    // The display script chosen last time, before anything is shown in it.
+    if (ctx.settingsFile) {
+        const QSettings settings(TextOfPath(*ctx.settingsFile), QSettings::IniFormat);
+        const int script = settings.value(kScriptSetting, 0).toInt();
+        if (script >= 0 && script <= 2)
+            run->document_->setScript(static_cast<UiScript>(script));
+        QObject::connect(run->document_.get(), &OfficerDocument::scriptChanged,
+                         [file = *ctx.settingsFile](UiScript chosen) {
+                             QSettings(TextOfPath(file), QSettings::IniFormat)
+                                 .setValue(kScriptSetting, static_cast<int>(chosen));
+                         });
+    }
     const Outcome<TableLoadInfo> loaded = run->document_->load();
 
     run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);

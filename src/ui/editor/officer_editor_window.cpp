@@ -21,6 +21,7 @@
 #include "core/editor/editor_lists.h"
 #include "core/editor/officer_checks.h"
 #include "core/editor/scenario_ages.h"
+#include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 #include "ui/common/art.h"
@@ -82,7 +83,10 @@ QComboBox* MakeList(QWidget* parent, const QString& objectName, const QString& a
 
 OfficerEditorWindow::OfficerEditorWindow(AppContext& ctx, OfficerDocument& document,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx), document_(document) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ctx_(ctx),
+      document_(document),
+      shownScript_(document.script()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kestrix 新武将编辑"));
     FixClientTwips(this, kWidthTwips, kHeightTwips);
@@ -107,6 +111,7 @@ OfficerEditorWindow::OfficerEditorWindow(AppContext& ctx, OfficerDocument& docum
     });
     connect(&document_, &OfficerDocument::exchangeImported, this,
             [this] { showSlot(document_.workspace().exchangeBuffer().slot); });
+    connect(&document_, &OfficerDocument::scriptChanged, this, &OfficerEditorWindow::switchScript);
 
     showForm(document_.workspace().DefaultForm());
 
@@ -360,7 +365,7 @@ void OfficerEditorWindow::buildAbilities() {
     tacticList_ = MakeList(this, QStringLiteral("COB_ZF"), QStringLiteral("戦法"));
     tacticList_->setFont(PartFont(QStringLiteral("宋体"), 9));
     for (const std::string& entry : TacticEntries())
-        tacticList_->addItem(FromUtf8(entry));
+        tacticList_->addItem(DisplayText(Utf8ToCp936(entry), shownScript_));
     PlaceTwips(tacticList_, 360, 8640, 6735, 300);
 
     appearanceList_ = MakeList(this, QStringLiteral("COM_INOUT"), QStringLiteral("出場"));
@@ -576,7 +581,7 @@ void OfficerEditorWindow::fillDistributionList() {
 }
 
 OfficerForm OfficerEditorWindow::form() const {
-    const UiScript script = document_.script();
+    const UiScript script = shownScript_;
     OfficerForm f;
     f.script = script;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -671,6 +676,20 @@ void OfficerEditorWindow::showSlot(const OfficerSlot& slot) {
     OfficerForm values = form();
     shown_ =
         ShowSlot(slot, document_.edition(), document_.script(), document_.names().roster, values);
+    showForm(values);
+}
+
+void OfficerEditorWindow::switchScript(UiScript script) {
+    if (script == shownScript_)
+        return;
+    const OfficerForm values =
+        SwitchFormScript(form(), script, document_.edition(), document_.names().roster, shown_);
+    shownScript_ = script;
+    const std::vector<std::string>& tactics = TacticEntries();
+    for (int i = 0; i < tacticList_->count() && i < static_cast<int>(tactics.size()); ++i)
+        tacticList_->setItemText(
+            i, DisplayText(Utf8ToCp936(tactics[static_cast<std::size_t>(i)]), script));
+    fillDistributionList();
     showForm(values);
 }
 

@@ -129,6 +129,9 @@ class OfficerEditorWindow : public QWidget {
     void onYearBarMoved(int value);
     void onLifespanBarMoved(int value);
     void reportProblem(const Problem& problem);
+    // The document switched its display script: the values on screen, the tactics and the
+    // distribution list follow, and Modify without edits still stores the same bytes.
+    void switchScript(UiScript script);
     // The checks before storing and the store question in one: false when refused or declined.
     bool confirmStore(const QString& question);
     // A list shows a stored value it has no item for as no item, marked with the value, and
@@ -139,6 +142,7 @@ class OfficerEditorWindow : public QWidget {
     AppContext& ctx_;
     OfficerDocument& document_;
     std::optional<ShownOfficer> shown_;
+    UiScript shownScript_;  // the script the controls show their texts in
     bool filling_ = false;  // the window, not the user, is setting the controls
 
     // Kept values of the option pictures and dialogs.

@@ -17,11 +17,6 @@ QColor ToQColor(RgbColour c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// A fixed text of the grid as the script shows it.
-QString ScriptText(const char* utf8, UiScript script) {
-    return DisplayText(ToCp936(QString::fromUtf8(utf8)), script);
-}
-
 }  // namespace
 
 OfficerListModel::OfficerListModel(const OfficerDocument& document, GridPortraits& portraits,

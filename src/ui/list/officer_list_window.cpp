@@ -142,7 +142,10 @@ OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document,
     connect(&document_, &OfficerDocument::exchangeFolderChanged, this,
             &OfficerListWindow::refreshExchangeFiles);
 
-    // Form load: the header and whatever the table holds now, the folder, the lamps.
+    // Form load: the header and whatever the table holds now, the folder, the lamps. A run that
+    // starts in another script (the one chosen last time) shows the captions in it.
+    if (document_.script() != UiScript::GB)
+        showCaptionsInScript();
     rebuildGrid();
     refreshExchangeFiles();
     setWindowModified(document_.modified());
@@ -157,7 +160,7 @@ OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document,
 OfficerListWindow::~OfficerListWindow() = default;
 
 void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
-    QMenu* system = menuBar->addMenu(QStringLiteral("系统"));
+    QMenu* system = systemMenu_ = menuBar->addMenu(QStringLiteral("系统"));
     system->setObjectName(QStringLiteral("M_system"));
     configureAction_ = MakeAction(system, "M_set", QStringLiteral("配   置"));
     exitAction_ = MakeAction(system, "M_Exit", QStringLiteral("退   出"));
@@ -165,7 +168,7 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
             [this] { StartZad(ctx_.shell, this, ctx_.programFolder); });
     connect(exitAction_, &QAction::triggered, this, &OfficerListWindow::onExitTriggered);
 
-    QMenu* edit = menuBar->addMenu(QStringLiteral("编辑"));
+    QMenu* edit = editMenu_ = menuBar->addMenu(QStringLiteral("编辑"));
     edit->setObjectName(QStringLiteral("M_edit"));
     const UndoActions history = MakeUndoActions(document_, this);
     edit->addAction(history.undo);
@@ -178,7 +181,7 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
     portraitsAction_->setCheckable(true);
     portraitsAction_->setChecked(true);
 
-    QMenu* language = menuBar->addMenu(QStringLiteral("语言"));
+    QMenu* language = languageMenu_ = menuBar->addMenu(QStringLiteral("语言"));
     language->setObjectName(QStringLiteral("M_MSG"));
     scriptGroup_ = new QActionGroup(this);
     scriptGroup_->setExclusive(true);
@@ -199,7 +202,7 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
         scriptActions_[i] = action;
     }
 
-    QMenu* help = menuBar->addMenu(QStringLiteral("帮助"));
+    QMenu* help = helpMenu_ = menuBar->addMenu(QStringLiteral("帮助"));
     help->setObjectName(QStringLiteral("M_Help"));
     tutorialAction_ = MakeAction(help, "M_MkWJ", QStringLiteral("如何建新武将"));
     aboutAction_ = MakeAction(help, "M_about", QStringLiteral("关  于"));
@@ -367,7 +370,31 @@ void OfficerListWindow::onScriptChanged() {
     const int shown = static_cast<int>(document_.script());
     for (std::size_t i = 0; i < scriptActions_.size(); ++i)
         scriptActions_[i]->setChecked(static_cast<int>(i) == shown);
+    showCaptionsInScript();
     rebuildGrid();
+}
+
+void OfficerListWindow::showCaptionsInScript() {
+    const UiScript script = document_.script();
+    // The captions a switch writes are not all the opening ones: "退    出" with four spaces,
+    // "如何建立新武将", "删除选择记录".
+    systemMenu_->setTitle(ScriptText("系统", script));
+    exitAction_->setText(ScriptText("退    出", script));
+    editMenu_->setTitle(ScriptText("编辑", script));
+    languageMenu_->setTitle(ScriptText("语言", script));
+    helpMenu_->setTitle(ScriptText("帮助", script));
+    tutorialAction_->setText(ScriptText("如何建立新武将", script));
+    aboutAction_->setText(ScriptText("关    于", script));
+    const std::pair<QAbstractButton*, const char*> captions[] = {
+        {saveAllButton_, "保存数据"},
+        {reloadButton_, "重新读取"},
+        {deleteRecordButton_, "删除选择记录"},
+        {autoFollowBox_, "自动跟随"},
+    };
+    for (const auto& [button, caption] : captions) {
+        button->setText(ScriptText(caption, script));
+        button->setAccessibleName(button->text());
+    }
 }
 
 bool OfficerListWindow::saveTable() {

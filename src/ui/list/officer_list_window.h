@@ -20,6 +20,7 @@ class QGroupBox;
 class QItemSelection;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QTableView;
@@ -74,6 +75,8 @@ class OfficerListWindow : public QWidget {
     void onExchangeSelectionChanged();
     void onCurrentSlotChanged(int slot);
     void onScriptChanged();
+    // The fixed captions that follow the display script: menus, store buttons, the follow box.
+    void showCaptionsInScript();
     void refreshExchangeFiles();
     void updateLamps();
 
@@ -111,6 +114,10 @@ class OfficerListWindow : public QWidget {
     PictureButton* configureButton_ = nullptr;
     QTimer* lampTimer_ = nullptr;
 
+    QMenu* systemMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     QAction* configureAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* portraitsAction_ = nullptr;

@@ -387,3 +387,45 @@ TEST(BuildSlot, ShownOptionsAreStoredUnchanged) {
 
 }  // namespace
 }  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+// Switching the display script while an officer is shown: untouched texts keep their stored
+// bytes in every order of switches, a typed text follows the new script.
+TEST(SwitchFormScript, UntouchedTextsSurviveEverySwitch) {
+    const UiScript orders[][3] = {
+        {UiScript::GB, UiScript::BIG, UiScript::FT},
+        {UiScript::BIG, UiScript::GB, UiScript::FT},
+        {UiScript::FT, UiScript::BIG, UiScript::GB},
+        {UiScript::BIG, UiScript::FT, UiScript::BIG},
+    };
+    for (const Edition edition : {kEditionJP, kEditionTC}) {
+        HistoricalRoster roster = RosterWithNewOfficers();
+        OfficerSlot slot = SampleSlot(edition);
+        // 長 has no code of its own on the BIG5-code road, 〓-prone on every other.
+        SetBytes(slot.record.familyName, "\x87\x5F" + ToGameText(Gbk("田"), edition));
+        for (const auto& order : orders) {
+            roster.ShowIn(order[0]);
+            OfficerForm form;
+            std::optional<ShownOfficer> shown = ShowSlot(slot, edition, order[0], roster, form);
+            form.biography[1] = ToUiScript(Gbk("新行"), order[0]);  // typed by the player
+            for (const UiScript to : {order[1], order[2]}) {
+                roster.ShowIn(to);
+                form = SwitchFormScript(form, to, edition, roster, shown);
+                ASSERT_TRUE(shown);
+                EXPECT_EQ(form.script, to);
+                EXPECT_EQ(shown->form.script, to);
+            }
+            const OfficerSlot built = BuildSlot(form, slot, 0, edition, &*shown);
+            EXPECT_EQ(built.record.familyName, slot.record.familyName) << int(edition);
+            EXPECT_EQ(built.record.givenName, slot.record.givenName) << int(edition);
+            EXPECT_EQ(built.record.biography[0], slot.record.biography[0]) << int(edition);
+            EXPECT_EQ(Utf8(ShowText(built.record.biography[1], edition)), "新行") << int(edition);
+            EXPECT_EQ(Utf8(FromUiScript(form.related[kAffinityBox].name, form.script)), "新二");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kestrix

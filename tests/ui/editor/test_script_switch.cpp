@@ -1,0 +1,113 @@
+// Switching the display script across the officer windows: the officer on screen survives every
+// order of switches, the fixed captions follow, and the choice is remembered for the next run.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "core/editor/editor_lists.h"
+#include "core/encoding/encoding.h"
+#include "editor_game.h"
+#include "ui/common/text.h"
+#include "ui/editor/officer_editor_window.h"
+#include "ui/list/officer_list_window.h"
+
+using namespace kestrix;
+using namespace kestrix::ui;
+using namespace kestrix::ui::test_editor;
+
+namespace {
+
+QAction* ScriptAction(OfficerEditorRun& run, const char* name) {
+    return run.listWindow()->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// 織田信長 with a biography line, stored as the game keeps it.
+void AddNobunaga(Game& game) {
+    OfficerDocument document(kEditionJP,
+                             {game.editData(), game.folder / "BUSHOU", ProgramFolder()});
+    QVERIFY(document.load().ok());
+    OfficerForm form = document.workspace().DefaultForm();
+    form.names = {Utf8ToCp936("織田"), Utf8ToCp936("信長")};
+    form.biography = {Utf8ToCp936("尾張の大名。"), "", "", ""};
+    QVERIFY(document.add(form).ok());
+    QVERIFY(document.saveAll().ok());
+}
+
+}  // namespace
+
+class ScriptSwitchTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+
+    void theOfficerOnScreenSurvivesEveryOrderOfSwitches_data() {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("GB BIG FT GB") << QStringList{"M_BIG", "M_FT", "M_GB"};
+        QTest::newRow("BIG GB") << QStringList{"M_BIG", "M_GB"};
+        QTest::newRow("FT BIG") << QStringList{"M_FT", "M_BIG"};
+        QTest::newRow("BIG") << QStringList{"M_BIG"};
+    }
+    void theOfficerOnScreenSurvivesEveryOrderOfSwitches() {
+        QFETCH(QStringList, order);
+        Game game;
+        AddNobunaga(game);
+        auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+        OfficerEditorWindow& editor = run->editor();
+        run->document().setCurrentSlot(2);
+        const OfficerSlot stored = run->document().table().slots[2];
+        for (const QString& item : order)
+            ScriptAction(*run, qPrintable(item))->trigger();
+        if (order.last() == "M_BIG")
+            QCOMPARE(Text(editor, "tx_Name1(1)"), QStringLiteral("信長"));
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(0)");
+        const OfficerSlot& after = run->document().table().slots[2];
+        QCOMPARE(after.record, stored.record);
+        QCOMPARE(after.companion, stored.companion);
+    }
+
+    void captionsAndListsFollowTheScript() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+        QWidget& list = *run->listWindow();
+        OfficerEditorWindow& editor = run->editor();
+        QCOMPARE(Text(list, "Command3"), QStringLiteral("删除记录"));
+        ScriptAction(*run, "M_FT")->trigger();
+        QVERIFY(ScriptAction(*run, "M_FT")->isChecked());
+        QVERIFY(!ScriptAction(*run, "M_GB")->isChecked());
+        QCOMPARE(Text(list, "Command1"), QStringLiteral("保存數據"));
+        QCOMPARE(ScriptAction(*run, "M_Exit")->text(), QStringLiteral("退    出"));
+        QCOMPARE(Text(editor, "lb_CityName"), QStringLiteral("室町御所"));
+        const auto* tactics = editor.findChild<QComboBox*>("COB_ZF");
+        QCOMPARE(tactics->itemText(0), DisplayText(Utf8ToCp936(TacticEntries()[0]), UiScript::FT));
+        // Back to Simplified: the table's texts, not all of them the opening ones.
+        ScriptAction(*run, "M_BIG")->trigger();
+        ScriptAction(*run, "M_GB")->trigger();
+        QCOMPARE(Text(list, "Command3"), QStringLiteral("删除选择记录"));
+        QCOMPARE(ScriptAction(*run, "M_MkWJ")->text(), QStringLiteral("如何建立新武将"));
+        QCOMPARE(tactics->itemText(0), QString::fromStdString(TacticEntries()[0]));
+    }
+
+    void theScriptChosenIsKeptForTheNextRun() {
+        Game game;
+        game.ctx.settingsFile = game.folder / "settings" / "Kestrix.conf";
+        {
+            auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+            QCOMPARE(run->document().script(), UiScript::GB);
+            ScriptAction(*run, "M_BIG")->trigger();
+        }
+        auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+        QCOMPARE(run->document().script(), UiScript::BIG);
+        QVERIFY(ScriptAction(*run, "M_BIG")->isChecked());
+        QCOMPARE(Text(*run->listWindow(), "Command2"), ScriptText("重新读取", UiScript::BIG));
+        QCOMPARE(Text(run->editor(), "tx_Name1(1)"), QStringLiteral("武將"));
+        run->document().setCurrentSlot(0);
+        QCOMPARE(Text(run->editor(), "tx_Name1(0)"), QStringLiteral("甲"));
+    }
+};
+
+QTEST_MAIN(ScriptSwitchTest)
+#include "test_script_switch.moc"
