@@ -2,6 +2,8 @@
 // from a cold portrait cache (every visible row decoded) and from a warm one (a rebuild after an
 // edit). Beside them, the model's rebuild alone, without painting. The portraits are
 // block textures of 64 x 64 texels in 1000 different pictures; only the rows in view are drawn.
+// Last, a switch of the display script with the editor and the list window loaded: the 2307
+// roster names, the editor's officer and lists, the captions and the grid, up to the painted grid.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench_list
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/editor/officer_document.h"
+#include "ui/editor/officer_editor_window.h"
 #include "ui/list/officer_list_model.h"
 #include "ui/list/officer_list_window.h"
 
@@ -67,6 +70,7 @@ struct Game {
     AppContext ctx{shell, root / "program"};
     std::unique_ptr<OfficerDocument> document;
     std::unique_ptr<OfficerListWindow> window;
+    std::unique_ptr<OfficerEditorWindow> editor;
 
     Game() {
         fs::remove_all(root);
@@ -101,10 +105,13 @@ struct Game {
                                               NativePath(ctx.paths.BushouFolder), ProgramFolder()});
         window = std::make_unique<OfficerListWindow>(ctx, *document);
         (void)document->load();
+        editor = std::make_unique<OfficerEditorWindow>(ctx, *document);
+        document->setCurrentSlot(3);
         window->show();
         QApplication::processEvents();
     }
     ~Game() {
+        editor.reset();
         window.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -148,6 +155,17 @@ void RebuildModelOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(RebuildModelOnly)->Unit(benchmark::kMillisecond);
+
+void SwitchScript(benchmark::State& state) {
+    Game& game = TheGame();
+    const UiScript scripts[] = {UiScript::BIG, UiScript::FT, UiScript::GB};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        game.document->setScript(scripts[next++ % 3]);
+        benchmark::DoNotOptimize(game.grid()->grab());
+    }
+}
+BENCHMARK(SwitchScript)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
