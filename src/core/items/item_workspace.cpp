@@ -1,5 +1,6 @@
 #include "core/items/item_workspace.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ Outcome<> ItemWorkspace::Load() {
         return Problem{msg::kItemFileUnreadable, files_.items, {}};
     }
     file_ = std::move(loaded.file);
+    listed_ = ListedItemSlots(file_, edition_);
     readable_ = true;
     modified_ = false;
     return {};
@@ -40,28 +42,49 @@ Outcome<> ItemWorkspace::OpenPictures() {
     return {};
 }
 
-Outcome<std::size_t> ItemWorkspace::Add(const ItemForm& values, const ShownItem* shown) {
+int ItemWorkspace::RowOfSlot(std::size_t slot) const {
+    const auto at = std::find(listed_.begin(), listed_.end(), slot);
+    return at == listed_.end() ? -1 : static_cast<int>(at - listed_.begin()) + 1;
+}
+
+Outcome<std::size_t> ItemWorkspace::CheckAdd(const ItemForm& values, const ShownItem* shown) const {
     if (!readable_)
         return Problem{msg::kItemEditingLocked, files_.items, {}};
-    if (IsItemFormNameEmpty(values))
+    if (IsBuiltItemNameEmpty(values, edition_, shown))
         return Problem{msg::kItemNameMissing, {}, {}};
     const std::optional<std::size_t> slot = FirstFreeItemSlot(file_, edition_);
     if (!slot)
         return Problem{msg::kItemTableFull, {}, {}};
-    ++file_.itemCount;
-    BuildItem(values, edition_, shown, file_.items[*slot]);
-    modified_ = true;
     return *slot;
 }
 
-Outcome<> ItemWorkspace::Change(int row, const ItemForm& values, const ShownItem* shown) {
+Outcome<std::size_t> ItemWorkspace::CheckChange(int row, const ItemForm& values,
+                                                const ShownItem* shown) const {
     if (!readable_)
         return Problem{msg::kItemEditingLocked, files_.items, {}};
-    if (row < 1 || row > file_.itemCount)
+    if (row < 1 || row > static_cast<int>(listed_.size()))
         return Problem{msg::kItemNotSelected, {}, {}};
-    if (IsItemFormNameEmpty(values))
+    if (IsBuiltItemNameEmpty(values, edition_, shown))
         return Problem{msg::kItemNameMissing, {}, {}};
-    BuildItem(values, edition_, shown, file_.items[static_cast<std::size_t>(row - 1)]);
+    return listed_[static_cast<std::size_t>(row - 1)];
+}
+
+Outcome<std::size_t> ItemWorkspace::Add(const ItemForm& values, const ShownItem* shown) {
+    Outcome<std::size_t> slot = CheckAdd(values, shown);
+    if (!slot)
+        return slot;
+    ++file_.itemCount;
+    BuildItem(values, edition_, shown, file_.items[*slot]);
+    listed_ = ListedItemSlots(file_, edition_);
+    modified_ = true;
+    return slot;
+}
+
+Outcome<> ItemWorkspace::Change(int row, const ItemForm& values, const ShownItem* shown) {
+    const Outcome<std::size_t> slot = CheckChange(row, values, shown);
+    if (!slot)
+        return slot.problem();
+    BuildItem(values, edition_, shown, file_.items[*slot]);
     modified_ = true;
     return {};
 }
