@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTableView>
@@ -154,6 +155,8 @@ void ItemEditorWindow::buildGrid() {
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ItemEditorWindow::onCurrentRowChanged);
     connect(grid_, &QAbstractItemView::clicked, this, &ItemEditorWindow::onGridClicked);
+    // A click below the items, where the view has no row, is a click outside the items too.
+    grid_->viewport()->installEventFilter(this);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int) { pickRow(0); });
 
@@ -314,6 +317,13 @@ void ItemEditorWindow::refreshGrid() {
 
 void ItemEditorWindow::onGridClicked(const QModelIndex& index) {
     pickRow(index.row() + 1);
+}
+
+bool ItemEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress &&
+        !grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+        pickRow(-1);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemEditorWindow::onCurrentRowChanged(const QModelIndex& current) {

@@ -856,8 +856,12 @@ class ItemEditorTest : public QObject {
         w.pickRow(1);
         QVERIFY(std::none_of(ui.Cmd_LV.begin(), ui.Cmd_LV.end(),
                              [](auto* o) { return o->isChecked(); }));
-        w.pickRow(5);
+        w.show();
+        // A click below the last row picks nothing.
+        QTest::mouseClick(ui.MFLX->viewport(), Qt::LeftButton, {},
+                          QPoint(10, ui.MFLX->viewport()->height() - 5));
         QCOMPARE(w.selectedItemRow(), -1);
+        QVERIFY(!ui.MFLX->currentIndex().isValid());
         QVERIFY(ui.Cmd_LV[0]->isChecked());
         QVERIFY(ui.Cmd_Zol[8]->isChecked());  // an option the item had stays
         SetName(w, QStringLiteral("村正"));
