@@ -100,8 +100,8 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
             EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete) << name;
         }
         const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
-        ASSERT_TRUE(items.ok);
-        EXPECT_EQ(items.file.itemCount, 5);
+        ASSERT_TRUE(items) << items.problem().Text();
+        EXPECT_EQ(items->file.itemCount, 5);
     }
 }
 

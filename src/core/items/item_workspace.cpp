@@ -12,12 +12,12 @@ ItemWorkspace::ItemWorkspace(Edition edition, ItemWorkspaceFiles files)
     : edition_(edition), files_(std::move(files)) {}
 
 Outcome<> ItemWorkspace::Load() {
-    ItemLoadResult loaded = LoadItemFile(files_.items, edition_);
-    if (!loaded.ok) {
+    Outcome<LoadedItemFile> loaded = LoadItemFile(files_.items, edition_);
+    if (!loaded) {
         readable_ = false;
-        return Problem{msg::kItemFileUnreadable, files_.items, {}};
+        return loaded.problem();
     }
-    file_ = std::move(loaded.file);
+    file_ = std::move(loaded->file);
     listed_ = ListedItemSlots(file_, edition_);
     readable_ = true;
     modified_ = false;
