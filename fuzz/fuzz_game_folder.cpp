@@ -47,10 +47,10 @@ void LoadEdition(Edition edition, const std::string& programFolder) {
     const Outcome<LoadedItemFile> items = LoadItemFile(NativePath(paths.KDataPath), edition);
     const auto pictures =
         OpenItemPictureLibrary(NativePath(TrimSpaces(paths.GamePath) + "grp\\kahou.n13"));
-    if (items && pictures.library) {
+    if (items && pictures) {
         for (const ItemRecord& item : items->file.items) {
             if (item.enabled == 1)
-                (void)DrawItemPicture(*pictures.library, item.itemPicture);
+                (void)DrawItemPicture(*pictures, item.itemPicture);
         }
     }
 }

@@ -8,10 +8,10 @@ using namespace kestrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = fuzz::WriteScratchFile("kahou.n13", {data, size});
-    const OpenItemPicturesResult opened = OpenItemPictureLibrary(path);
-    if (!opened.library)
+    const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(path);
+    if (!opened)
         return 0;
-    const ItemPictureLibrary& library = *opened.library;
+    const ItemPictureLibrary& library = *opened;
     const int count = library.header().pictureCount;
     for (const int index : {0, 1, 2, count - 1, count, -1}) {
         std::string reason;

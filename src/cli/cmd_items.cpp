@@ -69,11 +69,11 @@ void Dump(const ItemsOptions& options) {
 }
 
 void Render(const ItemsOptions& options) {
-    const auto opened = OpenItemPictureLibrary(options.file);
-    if (!opened.library)
-        Fail(opened.reason);
+    const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(options.file);
+    if (!opened)
+        Fail(OneLine(opened.problem()));
     std::string reason;
-    const RgbImage image = DrawItemPicture(*opened.library, options.index, &reason);
+    const RgbImage image = DrawItemPicture(*opened, options.index, &reason);
     WritePictureOrFail(image, options.index, reason, options.out);
 }
 

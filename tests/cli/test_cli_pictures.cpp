@@ -71,10 +71,10 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
     }
     EXPECT_EQ(sides, (std::set<int>{64, 128, 256}));
     const auto items = OpenItemPictureLibrary(Grp() / "kahou.n13");
-    ASSERT_TRUE(items.library) << items.reason;
-    ASSERT_EQ(items.library->header().pictureCount, 73);
+    ASSERT_TRUE(items) << items.problem().Text();
+    ASSERT_EQ(items->header().pictureCount, 73);
     for (int i = 0; i < 73; ++i)
-        EXPECT_FALSE(DrawItemPicture(*items.library, i).empty()) << i;
+        EXPECT_FALSE(DrawItemPicture(*items, i).empty()) << i;
 }
 
 TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "core/io/messages.h"
 
@@ -25,20 +24,13 @@ Outcome<> ItemWorkspace::Load() {
 }
 
 Outcome<> ItemWorkspace::OpenPictures() {
-    OpenItemPicturesResult opened = OpenItemPictureLibrary(files_.pictures);
-    if (!opened.library) {
+    Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(files_.pictures);
+    if (!opened) {
         pictures_.reset();
-        // Some reasons end with "：" and the file's name, which the problem names already.
-        std::string reason = std::move(opened.reason);
-        const auto name = files_.pictures.u8string();
-        const std::string path(name.begin(), name.end());
-        if (reason.size() > path.size() && reason.ends_with(path))
-            reason.resize(reason.size() - path.size());
-        if (reason.ends_with("："))
-            reason.resize(reason.size() - std::string_view("：").size());
-        return Problem{msg::kItemPicturesUnreadable, files_.pictures, std::move(reason)};
+        // What is wrong with the file is the reason; the problem names the file once.
+        return Problem{msg::kItemPicturesUnreadable, files_.pictures, opened.problem().what};
     }
-    pictures_ = std::move(opened.library);
+    pictures_ = std::move(*opened);
     return {};
 }
 
