@@ -72,9 +72,7 @@ void Render(const ItemsOptions& options) {
     const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(options.file);
     if (!opened)
         Fail(OneLine(opened.problem()));
-    std::string reason;
-    const RgbImage image = DrawItemPicture(*opened, options.index, &reason);
-    WritePictureOrFail(image, options.index, reason, options.out);
+    WritePictureOrFail(DrawItemPicture(*opened, options.index), options.index, options.out);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {

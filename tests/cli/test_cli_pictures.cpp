@@ -62,8 +62,8 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
         bool plain = false;
         PortraitDrawer drawer;
         for (int i = 0; i < l.count; ++i) {
-            const RgbImage image = drawer.Draw(*opened.library, i);
-            ASSERT_FALSE(image.empty()) << i;
+            const Outcome<RgbImage> image = drawer.Draw(*opened.library, i);
+            ASSERT_TRUE(image) << i << ": " << image.problem().what;
             sides.insert(drawer.lastSide());
             plain = plain || opened.library->FormatOf(i) != kBlockTextureFormat;
         }
@@ -74,7 +74,7 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
     ASSERT_TRUE(items) << items.problem().Text();
     ASSERT_EQ(items->header().pictureCount, 73);
     for (int i = 0; i < 73; ++i)
-        EXPECT_FALSE(DrawItemPicture(*items, i).empty()) << i;
+        EXPECT_TRUE(DrawItemPicture(*items, i)) << i;
 }
 
 TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {

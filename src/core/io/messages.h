@@ -116,6 +116,15 @@ inline constexpr const char* kPrefixChoiceLabel =
 inline constexpr const char* kJapaneseEdition = "日文版";
 inline constexpr const char* kTraditionalChineseEdition = "繁体中文版";
 
+// Drawing one picture of a portrait or item picture library.
+inline constexpr const char* kPictureNotDrawn = "无法绘制图片";
+inline constexpr const char* kPictureIndexOutside = "图片索引超出范围";
+inline constexpr const char* kPicturePositionInvalid = "图片位置无效";
+inline constexpr const char* kPictureFileUnreadable = "无法读取文件";
+inline constexpr const char* kPictureWidthWithoutSide = "图片宽度无效，且之前没有绘制过图片";
+inline constexpr const char* kPictureSizeEmpty = "图片尺寸为空";
+inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和高须在0到2048之间）";
+
 // ZAD.INI.
 inline constexpr const char* kZadIniSavedIn = "已保存到：";
 

@@ -82,27 +82,23 @@ Outcome<ItemPictureLibrary> OpenItemPictureLibrary(const fs::path& path) {
     return ItemPictureLibraryOpener::Open(path);
 }
 
-RgbImage DrawItemPicture(const ItemPictureLibrary& library, int index, std::string* reason) {
-    auto fail = [reason](const char* why) {
-        if (reason)
-            *reason = why;
-        return RgbImage{};
-    };
+Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index) {
+    const auto fail = [&library](const char* why) { return Problem{why, library.path(), {}}; };
     const auto size = library.SizeOf(index);
     if (!size)
-        return fail("图片索引超出范围");
+        return fail(msg::kPictureIndexOutside);
     const auto at = library.PictureAt(index);
     if (!at)
-        return fail("图片位置无效");
+        return fail(msg::kPicturePositionInvalid);
     const int sideW = ItemPictureSide(size->width);
     const int sideH = ItemPictureSide(size->height);
     if (sideW == 0 || sideH == 0)
-        return fail("图片尺寸无效（宽和高须在0到2048之间）");
+        return fail(msg::kItemPictureTooLarge);
     if (size->width == 0 || size->height == 0)
-        return fail("图片尺寸为空");
+        return fail(msg::kPictureSizeEmpty);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail("无法读取物品图片库");
+        return fail(msg::kItemPicturesFileUnreadable);
 
     RgbImage image;
     image.width = size->width;

@@ -51,9 +51,8 @@ class ItemPictureLibrary {
 Outcome<ItemPictureLibrary> OpenItemPictureLibrary(const std::filesystem::path& path);
 
 // Picture `index` as its top-left w x h pixels, upright. Pictures wider or taller than 2048 or of
-// negative size are refused. Pixels past the end of the file are black. Empty when nothing can be
-// drawn; `reason` then says why.
-RgbImage DrawItemPicture(const ItemPictureLibrary& library, int index,
-                         std::string* reason = nullptr);
+// negative size are refused. Pixels past the end of the file are black. A picture that cannot be
+// drawn is a problem naming the library, never an empty picture.
+Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index);
 
 }  // namespace kestrix

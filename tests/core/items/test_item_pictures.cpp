@@ -15,7 +15,18 @@ using testing::Poke16;
 using testing::Poke32;
 using testing::Rgb;
 
-class ItemPicturesTest : public testing::ScratchFolderTest {};
+class ItemPicturesTest : public testing::ScratchFolderTest {
+  protected:
+    // The picture drawn; a refused draw fails the test and gives an empty picture.
+    static RgbImage Drawn(const ItemPictureLibrary& library, int index) {
+        Outcome<RgbImage> drawn = DrawItemPicture(library, index);
+        if (!drawn) {
+            ADD_FAILURE() << "picture " << index << ": " << drawn.problem().what;
+            return {};
+        }
+        return std::move(*drawn);
+    }
+};
 
 TEST_F(ItemPicturesTest, BankRuleSkipsTheFirstArray) {
     // Hand-built: bank of 3 with a first array of garbage and pictures stored in reverse order.
@@ -47,7 +58,7 @@ TEST_F(ItemPicturesTest, BankRuleSkipsTheFirstArray) {
         EXPECT_EQ(
             opened->PictureAt(i),
             static_cast<std::int64_t>(picturesAt + static_cast<std::size_t>(2 - i) * pictureBytes));
-        const RgbImage image = DrawItemPicture(*opened, i);
+        const RgbImage image = Drawn(*opened, i);
         ASSERT_EQ(image.width, 7);
         EXPECT_EQ(PixelAt(image, 6, 6), (Rgb{6, 6, 100 + i}));
     }
@@ -64,7 +75,7 @@ TEST_F(ItemPicturesTest, EachSizeChoosesItsOwnSide) {
         const auto opened = OpenItemPictureLibrary(
             Write("kahou.n13", BuildItemPictureLibrary({{c.w, c.h, Pixels(c.wp, c.hp, 9)}})));
         ASSERT_TRUE(opened);
-        const RgbImage image = DrawItemPicture(*opened, 0);
+        const RgbImage image = Drawn(*opened, 0);
         ASSERT_EQ(image.width, c.w);
         ASSERT_EQ(image.height, c.h);
         EXPECT_EQ(PixelAt(image, c.w - 1, c.h - 1), (Rgb{c.w - 1, c.h - 1, 9}));
@@ -76,10 +87,18 @@ TEST_F(ItemPicturesTest, OversizedAndOutOfRangePicturesAreRefused) {
         {{40, 40, Pixels(64, 64, 1)}, {2049, 10, {}}, {10, -3, {}}, {0, 10, {}}});
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
     ASSERT_TRUE(opened);
-    for (const int index : {1, 2, 3, 4, -1}) {
-        std::string reason;
-        EXPECT_TRUE(DrawItemPicture(*opened, index, &reason).empty()) << index;
-        EXPECT_FALSE(reason.empty());
+    const struct {
+        int index;
+        const char* what;
+    } cases[] = {
+        {1, msg::kItemPictureTooLarge},  {2, msg::kItemPictureTooLarge},
+        {3, msg::kPictureSizeEmpty},     {4, msg::kPictureIndexOutside},
+        {-1, msg::kPictureIndexOutside},
+    };
+    for (const auto& c : cases) {
+        const Outcome<RgbImage> drawn = DrawItemPicture(*opened, c.index);
+        ASSERT_FALSE(drawn) << c.index;
+        EXPECT_EQ(drawn.problem(), (Problem{c.what, opened->path(), {}})) << c.index;
     }
 }
 
@@ -88,7 +107,7 @@ TEST_F(ItemPicturesTest, PixelsPastTheEndAreBlack) {
     file.resize(file.size() - 64 * 4 * 30);
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
     ASSERT_TRUE(opened);
-    const RgbImage image = DrawItemPicture(*opened, 0);
+    const RgbImage image = Drawn(*opened, 0);
     EXPECT_EQ(PixelAt(image, 3, 33), (Rgb{3, 33, 1}));
     EXPECT_EQ(PixelAt(image, 3, 34), (Rgb{0, 0, 0}));
 }
@@ -135,7 +154,9 @@ TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithTheirSentence) {
     Poke32(file, bankAt + 28 + 4, 0x80000000);
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(DrawItemPicture(*opened, 0).empty());
+    const Outcome<RgbImage> drawn = DrawItemPicture(*opened, 0);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.problem().what, msg::kPicturePositionInvalid);
 }
 
 }  // namespace
