@@ -44,13 +44,13 @@ void LoadEdition(Edition edition, const std::string& programFolder) {
             (void)workspace.ImportExchange(name);
     }
 
-    const ItemLoadResult items = LoadItemFile(NativePath(paths.KDataPath), edition);
+    const Outcome<LoadedItemFile> items = LoadItemFile(NativePath(paths.KDataPath), edition);
     const auto pictures =
         OpenItemPictureLibrary(NativePath(TrimSpaces(paths.GamePath) + "grp\\kahou.n13"));
-    if (items.ok && pictures.library) {
-        for (const ItemRecord& item : items.file.items) {
+    if (items && pictures) {
+        for (const ItemRecord& item : items->file.items) {
             if (item.enabled == 1)
-                (void)DrawItemPicture(*pictures.library, item.itemPicture);
+                (void)DrawItemPicture(*pictures, item.itemPicture);
         }
     }
 }

@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::LoadCodeTablesOnce();
     const auto path = fuzz::WriteScratchFile("KDATA000.13T", {data, size});
     for (const Edition edition : {kEditionJP, kEditionTC}) {
-        const ItemLoadResult loaded = LoadItemFile(path, edition);
-        fuzz::Require(loaded.ok, "a readable item file was refused");
+        const Outcome<LoadedItemFile> loaded = LoadItemFile(path, edition);
+        fuzz::Require(loaded.ok(), "a readable item file was refused");
         fuzz::Require(
-            loaded.file.itemCount >= 0 && loaded.file.itemCount <= static_cast<int>(kItemSlots),
+            loaded->file.itemCount >= 0 && loaded->file.itemCount <= static_cast<int>(kItemSlots),
             "item count outside the file");
-        for (const ItemRecord& r : loaded.file.items) {
+        for (const ItemRecord& r : loaded->file.items) {
             (void)ShowItemText(r.itemName, edition);
             (void)ShowItemText(r.itemReading, edition);
             (void)ShowItemText(r.itemBiography, edition);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)ItemKindCaption(r.itemKind);
             (void)ItemOriginCaption(r.itemOrigin);
         }
-        fuzz::Require(SerializeItemFile(loaded.file).size() == kItemFileBytes,
+        fuzz::Require(SerializeItemFile(loaded->file).size() == kItemFileBytes,
                       "the save image is not a whole item file");
     }
     return 0;

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = library.header().imageCount;
     for (const int index : {0, 1, 2, 3, count - 1, count, -1}) {
         (void)library.FormatOf(index);
-        std::string reason;
-        const RgbImage image = drawer.Draw(library, index, &reason);
-        fuzz::Require(
-            image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 3,
-            "picture size and pixels disagree");
+        const Outcome<RgbImage> image = drawer.Draw(library, index);
+        fuzz::Require(!image || (!image->empty() &&
+                                 image->pixels.size() ==
+                                     static_cast<std::size_t>(image->width) * image->height * 3),
+                      "picture size and pixels disagree");
     }
     return 0;
 }

@@ -110,7 +110,7 @@ void BrowserPage(benchmark::State& state) {
         kestrix::PortraitDrawer drawer;
         for (int i = 0; i < 40; ++i) {
             auto image = drawer.Draw(*opened.library, page * 40 + i);
-            benchmark::DoNotOptimize(image.pixels.data());
+            benchmark::DoNotOptimize(image);
         }
         page = (page + 1) % 6;
     }

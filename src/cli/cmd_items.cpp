@@ -9,6 +9,7 @@
 #include "cli/json.h"
 #include "cli/png_output.h"
 #include "core/encoding/unicode.h"
+#include "core/io/problem.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
 
@@ -23,20 +24,28 @@ struct ItemsOptions {
     std::string out;
 };
 
+// A problem on one line: what failed, then the file when one is named.
+std::string OneLine(const Problem& problem) {
+    std::string line = problem.what;
+    if (!problem.file.empty())
+        line += "：" + problem.file.string();
+    return line;
+}
+
 void Dump(const ItemsOptions& options) {
     const Edition edition = EditionOf(options.edition);
     LoadTablesOrFail();
-    const ItemLoadResult loaded = LoadItemFile(options.file, edition);
-    if (!loaded.ok)
-        Fail(loaded.reason);
+    const Outcome<LoadedItemFile> loaded = LoadItemFile(options.file, edition);
+    if (!loaded)
+        Fail(OneLine(loaded.problem()));
 
     JsonWriter json(std::cout);
     json.BeginObject();
-    json.Key("header").String(HexOf(loaded.headerRead));
-    json.Key("itemCount").Number(loaded.file.itemCount);
+    json.Key("header").String(HexOf(loaded->headerRead));
+    json.Key("itemCount").Number(loaded->file.itemCount);
     json.Key("items").BeginArray();
     for (std::size_t slot = 0; slot < kItemSlots; ++slot) {
-        const ItemRecord& r = loaded.file.items[slot];
+        const ItemRecord& r = loaded->file.items[slot];
         json.BeginObject();
         json.Key("slot").Number(static_cast<std::int64_t>(slot));
         const auto shown = [edition](std::string_view stored) {
@@ -60,12 +69,10 @@ void Dump(const ItemsOptions& options) {
 }
 
 void Render(const ItemsOptions& options) {
-    const auto opened = OpenItemPictureLibrary(options.file);
-    if (!opened.library)
-        Fail(opened.reason);
-    std::string reason;
-    const RgbImage image = DrawItemPicture(*opened.library, options.index, &reason);
-    WritePictureOrFail(image, options.index, reason, options.out);
+    const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(options.file);
+    if (!opened)
+        Fail(OneLine(opened.problem()));
+    WritePictureOrFail(DrawItemPicture(*opened, options.index), options.index, options.out);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {

@@ -44,9 +44,7 @@ void Info(const PortraitOptions& options) {
 void Render(const PortraitOptions& options) {
     const PortraitLibrary library = OpenOrFail(options.library);
     PortraitDrawer drawer;
-    std::string reason;
-    const RgbImage image = drawer.Draw(library, options.index, &reason);
-    WritePictureOrFail(image, options.index, reason, options.out);
+    WritePictureOrFail(drawer.Draw(library, options.index), options.index, options.out);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "core/io/messages.h"
 
 namespace kestrix::cli {
 
@@ -25,12 +26,14 @@ bool WritePng(const RgbImage& image, const std::string& path, std::string& reaso
     return true;
 }
 
-void WritePictureOrFail(const RgbImage& image, int index, const std::string& whyEmpty,
-                        const std::string& path) {
-    if (image.empty())
-        Fail("无法绘制图片 " + std::to_string(index) + "：" + whyEmpty);
+void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::string& path) {
+    if (!image) {
+        std::string message = msg::kPictureNotDrawn;
+        message += " " + std::to_string(index) + "：" + image.problem().what;
+        Fail(message);
+    }
     std::string reason;
-    if (!WritePng(image, path, reason))
+    if (!WritePng(*image, path, reason))
         Fail(reason);
 }
 

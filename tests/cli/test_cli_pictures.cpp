@@ -62,8 +62,8 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
         bool plain = false;
         PortraitDrawer drawer;
         for (int i = 0; i < l.count; ++i) {
-            const RgbImage image = drawer.Draw(*opened.library, i);
-            ASSERT_FALSE(image.empty()) << i;
+            const Outcome<RgbImage> image = drawer.Draw(*opened.library, i);
+            ASSERT_TRUE(image) << i << ": " << image.problem().what;
             sides.insert(drawer.lastSide());
             plain = plain || opened.library->FormatOf(i) != kBlockTextureFormat;
         }
@@ -71,10 +71,10 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
     }
     EXPECT_EQ(sides, (std::set<int>{64, 128, 256}));
     const auto items = OpenItemPictureLibrary(Grp() / "kahou.n13");
-    ASSERT_TRUE(items.library) << items.reason;
-    ASSERT_EQ(items.library->header().pictureCount, 73);
+    ASSERT_TRUE(items) << items.problem().Text();
+    ASSERT_EQ(items->header().pictureCount, 73);
     for (int i = 0; i < 73; ++i)
-        EXPECT_FALSE(DrawItemPicture(*items.library, i).empty()) << i;
+        EXPECT_TRUE(DrawItemPicture(*items, i)) << i;
 }
 
 TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
@@ -100,8 +100,8 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
             EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete) << name;
         }
         const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
-        ASSERT_TRUE(items.ok);
-        EXPECT_EQ(items.file.itemCount, 5);
+        ASSERT_TRUE(items) << items.problem().Text();
+        EXPECT_EQ(items->file.itemCount, 5);
     }
 }
 

@@ -75,6 +75,14 @@ inline constexpr const char* kItemFileUnreadable = "无法读取物品文件";
 inline constexpr const char* kItemEditingLocked = "为免覆盖该文件，本次不能添加、修改或保存物品。";
 inline constexpr const char* kItemPicturesUnreadable = "无法读取物品图片库 kahou.n13：";
 inline constexpr const char* kItemPicturesNotShown = "物品图片不会显示，其余功能照常使用。";
+// What is wrong with an item picture library (kahou.n13).
+inline constexpr const char* kItemPicturesMissing = "物品图片库不存在或不是普通文件";
+inline constexpr const char* kItemPicturesFileUnreadable = "无法读取物品图片库";
+inline constexpr const char* kItemPicturesTooShort = "物品图片库太短，没有完整的文件头";
+inline constexpr const char* kItemPicturesEmpty = "物品图片库中没有图片";
+inline constexpr const char* kItemPictureSizesOutside = "物品图片尺寸表超出文件范围";
+inline constexpr const char* kItemPictureBankOutside = "物品图片库的图片区超出文件范围";
+inline constexpr const char* kItemPictureOffsetsOutside = "物品图片库的图片位置表超出文件范围";
 inline constexpr const char* kItemCloseUnsaved =
     "物品数据已修改，尚未保存。\n是否保存后退出？\n"
     "（是：保存并退出；否：不保存退出；取消：继续编辑）";
@@ -123,6 +131,15 @@ inline constexpr const char* kPrefixChoiceLabel =
     "本机有几个 Wine 前缀装有游戏，请选择要编辑的那一个：";
 inline constexpr const char* kJapaneseEdition = "日文版";
 inline constexpr const char* kTraditionalChineseEdition = "繁体中文版";
+
+// Drawing one picture of a portrait or item picture library.
+inline constexpr const char* kPictureNotDrawn = "无法绘制图片";
+inline constexpr const char* kPictureIndexOutside = "图片索引超出范围";
+inline constexpr const char* kPicturePositionInvalid = "图片位置无效";
+inline constexpr const char* kPictureFileUnreadable = "无法读取文件";
+inline constexpr const char* kPictureWidthWithoutSide = "图片宽度无效，且之前没有绘制过图片";
+inline constexpr const char* kPictureSizeEmpty = "图片尺寸为空";
+inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和高须在0到2048之间）";
 
 // ZAD.INI.
 inline constexpr const char* kZadIniSavedIn = "已保存到：";

@@ -8,6 +8,7 @@
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
@@ -69,18 +70,15 @@ bool IsItemNameEmpty(const ItemRecord& record, Edition edition) {
     return TrimSpaces(ShowItemText(record.itemName, edition)).empty();
 }
 
-ItemLoadResult LoadItemFile(const fs::path& path, Edition edition) {
-    ItemLoadResult result;
+Outcome<LoadedItemFile> LoadItemFile(const fs::path& path, Edition edition) {
+    LoadedItemFile result;
     std::error_code ec;
-    result.existed = fs::exists(path, ec);
     Bytes data;
-    if (result.existed) {
+    if (fs::exists(path, ec)) {
         auto read =
             fs::is_regular_file(path, ec) ? ReadFileBytes(path, kItemFileBytes) : std::nullopt;
-        if (!read) {
-            result.reason = "无法读取物品文件：" + path.string();
-            return result;
-        }
+        if (!read)
+            return Problem{msg::kItemFileUnreadable, path, {}};
         data = std::move(*read);
     }
     data.resize(kItemFileBytes, 0);
@@ -97,7 +95,6 @@ ItemLoadResult LoadItemFile(const fs::path& path, Edition edition) {
         record.itemReading.resize(kItemReadingBytes, '\0');
     }
     file.header = ItemFileHeader();
-    result.ok = true;
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "core/config/edition.h"
 #include "core/io/fields.h"
 #include "core/io/file_io.h"
+#include "core/io/problem.h"
 
 namespace kestrix {
 
@@ -78,19 +79,17 @@ ItemRecord ParseItemRecord(const std::uint8_t* record);
 void WriteItemRecord(const ItemRecord& record, std::uint8_t* out);
 Bytes SerializeItemFile(const ItemDataFile& file);  // kItemFileBytes bytes
 
-struct ItemLoadResult {
-    bool ok = false;
+// The item file as read: the table prepared for the editor, and the header as found in the file.
+struct LoadedItemFile {
     ItemDataFile file;
-    std::array<std::uint8_t, kItemHeaderBytes> headerRead{};  // the header as found in the file
-    bool existed = false;
-    std::string reason;  // UTF-8, when the file exists but cannot be read
+    std::array<std::uint8_t, kItemHeaderBytes> headerRead{};
 };
 
 // Reads the item file for an edition: a short or missing file reads as zeros, itemCount is
 // counted by the name rule, every reading is replaced by the fixed one and the header by
-// ItemFileHeader(). A file that exists but cannot be read is a failure, so that a later save
-// cannot overwrite it with empty items.
-ItemLoadResult LoadItemFile(const std::filesystem::path& path, Edition edition);
+// ItemFileHeader(). A file that exists but cannot be read is a problem (msg::kItemFileUnreadable
+// with the file), so that a later save cannot overwrite it with empty items.
+Outcome<LoadedItemFile> LoadItemFile(const std::filesystem::path& path, Edition edition);
 
 // Whether a record's name shows as empty for the edition.
 bool IsItemNameEmpty(const ItemRecord& record, Edition edition);

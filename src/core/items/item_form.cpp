@@ -1,7 +1,5 @@
 #include "core/items/item_form.h"
 
-#include "core/text/text.h"
-
 namespace kestrix {
 
 namespace {
@@ -29,32 +27,49 @@ ShownItem ShowItem(const ItemRecord& record, Edition edition, ItemForm& form) {
     return shown;
 }
 
+bool KeepsStoredValue(const ItemForm& values, const ShownItem* shown, ItemField field) {
+    if (!shown || shown->Touched(field))
+        return false;
+    const ItemForm& was = shown->form;
+    switch (field) {
+        case ItemField::Name:
+            return values.name == was.name;
+        case ItemField::Biography:
+            return values.biography == was.biography;
+        case ItemField::Kind:
+            return values.kindOption == was.kindOption;
+        case ItemField::Origin:
+            return values.originOption == was.originOption;
+        case ItemField::Level:
+            return values.levelOption == was.levelOption;
+        case ItemField::Enabled:
+            return values.enabledIndex == was.enabledIndex;
+    }
+    return false;
+}
+
 void BuildItem(const ItemForm& values, Edition edition, const ShownItem* shown,
                ItemRecord& record) {
-    // Whether the field still holds what Show put there, untouched.
-    const auto kept = [&](ItemField field, auto member) {
-        return shown && !shown->Touched(field) && values.*member == shown->form.*member;
-    };
-    record.itemName = kept(ItemField::Name, &ItemForm::name)
-                          ? shown->record.itemName
-                          : StoreItemText(values.name, kItemNameBytes, edition);
-    record.itemBiography = kept(ItemField::Biography, &ItemForm::biography)
+    const auto kept = [&](ItemField field) { return KeepsStoredValue(values, shown, field); };
+    record.itemName = kept(ItemField::Name) ? shown->record.itemName
+                                            : StoreItemText(values.name, kItemNameBytes, edition);
+    record.itemBiography = kept(ItemField::Biography)
                                ? shown->record.itemBiography
                                : StoreItemText(values.biography, kItemBiographyBytes, edition);
     record.itemPicture = values.picture;
-    record.itemKind =
-        kept(ItemField::Kind, &ItemForm::kindOption) ? shown->record.itemKind : values.kindOption;
-    record.itemOrigin = kept(ItemField::Origin, &ItemForm::originOption) ? shown->record.itemOrigin
-                                                                         : values.originOption;
-    record.itemLevel = kept(ItemField::Level, &ItemForm::levelOption)
-                           ? shown->record.itemLevel
-                           : OptionToItemLevel(values.levelOption);
-    record.enabled = kept(ItemField::Enabled, &ItemForm::enabledIndex) ? shown->record.enabled
-                                                                       : values.enabledIndex;
+    record.itemKind = kept(ItemField::Kind) ? shown->record.itemKind : values.kindOption;
+    record.itemOrigin = kept(ItemField::Origin) ? shown->record.itemOrigin : values.originOption;
+    record.itemLevel =
+        kept(ItemField::Level) ? shown->record.itemLevel : OptionToItemLevel(values.levelOption);
+    record.enabled = kept(ItemField::Enabled) ? shown->record.enabled : values.enabledIndex;
 }
 
-bool IsItemFormNameEmpty(const ItemForm& values) {
-    return TrimSpaces(values.name).empty();
+bool IsBuiltItemNameEmpty(const ItemForm& values, Edition edition, const ShownItem* shown) {
+    ItemRecord built;
+    built.itemName = KeepsStoredValue(values, shown, ItemField::Name)
+                         ? shown->record.itemName
+                         : StoreItemText(values.name, kItemNameBytes, edition);
+    return IsItemNameEmpty(built, edition);
 }
 
 std::optional<std::size_t> FirstFreeItemSlot(const ItemDataFile& file, Edition edition) {
@@ -65,6 +80,15 @@ std::optional<std::size_t> FirstFreeItemSlot(const ItemDataFile& file, Edition e
             return s;
     }
     return std::nullopt;
+}
+
+std::vector<std::size_t> ListedItemSlots(const ItemDataFile& file, Edition edition) {
+    std::vector<std::size_t> slots;
+    for (std::size_t s = 0; s < kItemSlots; ++s) {
+        if (!IsItemNameEmpty(file.items[s], edition))
+            slots.push_back(s);
+    }
+    return slots;
 }
 
 }  // namespace kestrix

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/edition.h"
 #include "core/items/item_file.h"
@@ -49,16 +50,25 @@ struct ShownItem {
 // Show: the values of `record` for the editor. Returns the snapshot Build compares with.
 ShownItem ShowItem(const ItemRecord& record, Edition edition, ItemForm& form);
 
+// Whether Build keeps the stored value of `field`: there is an item shown, and the field neither
+// changed from the value shown nor was edited.
+bool KeepsStoredValue(const ItemForm& values, const ShownItem* shown, ItemField field);
+
 // Build: writes the values into `record` (the bytes the editor never writes stay). With `shown`,
 // every field that neither changed from the values shown nor was edited keeps the stored value of
 // the item shown.
 void BuildItem(const ItemForm& values, Edition edition, const ShownItem* shown, ItemRecord& record);
 
-// Whether the name field holds no more than spaces.
-bool IsItemFormNameEmpty(const ItemForm& values);
+// Whether the name Build would store shows as empty: spaces only, or characters that all vanish
+// on the way to the game.
+bool IsBuiltItemNameEmpty(const ItemForm& values, Edition edition, const ShownItem* shown);
 
 // The slot an added item goes into: the first slot whose name shows as empty, so that an item
 // lying after a gap is never overwritten. None when the file already counts kItemSlots items.
 std::optional<std::size_t> FirstFreeItemSlot(const ItemDataFile& file, Edition edition);
+
+// The slots of the items the editor lists, in slot order: every slot whose name does not show as
+// empty, so that an empty slot between items hides none of those after it.
+std::vector<std::size_t> ListedItemSlots(const ItemDataFile& file, Edition edition);
 
 }  // namespace kestrix

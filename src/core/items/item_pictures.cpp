@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/io/messages.h"
 #include "core/portrait/binary_reading.h"
 
 namespace kestrix {
@@ -27,74 +28,77 @@ std::optional<std::int64_t> ItemPictureLibrary::PictureAt(int index) const {
     return at;
 }
 
+namespace {
+
+// The texts OpenLibraryFile is given; it appends the path to the first two.
+const std::string kMissingText = std::string(msg::kItemPicturesMissing) + "：";
+const std::string kUnreadableText = std::string(msg::kItemPicturesFileUnreadable) + "：";
+
+// The problem of a file OpenLibraryFile refused, told by which of its texts it gave back.
+Problem OpeningProblem(const fs::path& path, const std::string& reason) {
+    if (reason == kMissingText + path.string())
+        return {msg::kItemPicturesMissing, path, {}};
+    if (reason == kUnreadableText + path.string())
+        return {msg::kItemPicturesFileUnreadable, path, {}};
+    return {msg::kItemPicturesTooShort, {}, {}};
+}
+
+}  // namespace
+
 struct ItemPictureLibraryOpener {
-    static OpenItemPicturesResult Open(const fs::path& path) {
-        OpenItemPicturesResult result;
+    static Outcome<ItemPictureLibrary> Open(const fs::path& path) {
         std::uint8_t head[kItemPictureHeaderBytes];
-        auto file = OpenLibraryFile(path, head,
-                                    {"物品图片库不存在或不是普通文件：", "无法读取物品图片库：",
-                                     "物品图片库太短，没有完整的文件头"},
-                                    result.reason);
+        std::string reason;
+        auto file = OpenLibraryFile(
+            path, head, {kMissingText.c_str(), kUnreadableText.c_str(), msg::kItemPicturesTooShort},
+            reason);
         if (!file)
-            return result;
+            return OpeningProblem(path, reason);
         ItemPictureLibrary library;
         library.path_ = path;
         ItemPictureHeader& h = library.header_;
         h.pictureCount = LoadI32(head + 12);
         h.pictureSizeTableAt = LoadI32(head + 16);
         h.bankAt = LoadI32(head + 32);
-        if (h.pictureCount < 1) {
-            result.reason = "物品图片库中没有图片";
-            return result;
-        }
+        if (h.pictureCount < 1)
+            return Problem{msg::kItemPicturesEmpty, {}, {}};
         if (!ReadEntries(file->in, file->size, h.pictureSizeTableAt, h.pictureCount,
-                         kImageSizeEntryBytes, LoadSizeEntry, library.sizes_)) {
-            result.reason = "物品图片尺寸表超出文件范围";
-            return result;
-        }
+                         kImageSizeEntryBytes, LoadSizeEntry, library.sizes_))
+            return Problem{msg::kItemPictureSizesOutside, {}, {}};
         std::vector<std::uint8_t> bank;
-        if (!ReadTable(file->in, file->size, h.bankAt, 1, kItemBankHeaderBytes, bank)) {
-            result.reason = "物品图片库的图片区超出文件范围";
-            return result;
-        }
+        if (!ReadTable(file->in, file->size, h.bankAt, 1, kItemBankHeaderBytes, bank))
+            return Problem{msg::kItemPictureBankOutside, {}, {}};
         h.bankCount = LoadI32(bank.data() + 16);
         const std::int64_t offsetsAt = std::int64_t{h.bankAt} + std::int64_t{kItemBankHeaderBytes} +
                                        4 * std::int64_t{h.bankCount};
         if (h.bankCount < 0 || !ReadEntries(file->in, file->size, offsetsAt, h.bankCount, 4,
-                                            LoadI32, library.bankOffsets_)) {
-            result.reason = "物品图片库的图片位置表超出文件范围";
-            return result;
-        }
-        result.library = std::move(library);
-        return result;
+                                            LoadI32, library.bankOffsets_))
+            return Problem{msg::kItemPictureOffsetsOutside, {}, {}};
+        return library;
     }
 };
 
-OpenItemPicturesResult OpenItemPictureLibrary(const fs::path& path) {
+Outcome<ItemPictureLibrary> OpenItemPictureLibrary(const fs::path& path) {
     return ItemPictureLibraryOpener::Open(path);
 }
 
-RgbImage DrawItemPicture(const ItemPictureLibrary& library, int index, std::string* reason) {
-    auto fail = [reason](const char* why) {
-        if (reason)
-            *reason = why;
-        return RgbImage{};
-    };
+Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index) {
+    const auto fail = [&library](const char* why) { return Problem{why, library.path(), {}}; };
     const auto size = library.SizeOf(index);
     if (!size)
-        return fail("图片索引超出范围");
+        return fail(msg::kPictureIndexOutside);
     const auto at = library.PictureAt(index);
     if (!at)
-        return fail("图片位置无效");
+        return fail(msg::kPicturePositionInvalid);
     const int sideW = ItemPictureSide(size->width);
     const int sideH = ItemPictureSide(size->height);
     if (sideW == 0 || sideH == 0)
-        return fail("图片尺寸无效（宽和高须在0到2048之间）");
+        return fail(msg::kItemPictureTooLarge);
     if (size->width == 0 || size->height == 0)
-        return fail("图片尺寸为空");
+        return fail(msg::kPictureSizeEmpty);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail("无法读取物品图片库");
+        return fail(msg::kItemPicturesFileUnreadable);
 
     RgbImage image;
     image.width = size->width;

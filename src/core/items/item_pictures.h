@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/problem.h"
 #include "core/portrait/portrait_library.h"
 
 namespace kestrix {
@@ -43,20 +44,15 @@ class ItemPictureLibrary {
     std::vector<std::int32_t> bankOffsets_;
 };
 
-struct OpenItemPicturesResult {
-    std::optional<ItemPictureLibrary> library;
-    std::string reason;  // UTF-8, on failure
-};
-
 // Reads the header, the size table, the bank header and the bank's offset array (the array before
-// it is skipped). A missing or unreadable file, no pictures, or a table or bank array that does
-// not lie inside the file is refused with a reason.
-OpenItemPicturesResult OpenItemPictureLibrary(const std::filesystem::path& path);
+// it is skipped). A missing or unreadable file (msg::kItemPicturesMissing,
+// kItemPicturesFileUnreadable, with the file), a file shorter than the header, no pictures, or a
+// table or bank array that does not lie inside the file is refused with its own sentence.
+Outcome<ItemPictureLibrary> OpenItemPictureLibrary(const std::filesystem::path& path);
 
 // Picture `index` as its top-left w x h pixels, upright. Pictures wider or taller than 2048 or of
-// negative size are refused. Pixels past the end of the file are black. Empty when nothing can be
-// drawn; `reason` then says why.
-RgbImage DrawItemPicture(const ItemPictureLibrary& library, int index,
-                         std::string* reason = nullptr);
+// negative size are refused. Pixels past the end of the file are black. A picture that cannot be
+// drawn is a problem naming the library, never an empty picture.
+Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index);
 
 }  // namespace kestrix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/io/messages.h"
 #include "core/portrait/binary_reading.h"
 
 namespace kestrix {
@@ -75,21 +76,17 @@ OpenLibraryResult OpenPortraitLibrary(const fs::path& path) {
     return PortraitLibraryOpener::Open(path);
 }
 
-RgbImage PortraitDrawer::Draw(const PortraitLibrary& library, int index, std::string* reason) {
-    auto fail = [reason](const char* why) {
-        if (reason)
-            *reason = why;
-        return RgbImage{};
-    };
+Outcome<RgbImage> PortraitDrawer::Draw(const PortraitLibrary& library, int index) {
+    const auto fail = [&library](const char* why) { return Problem{why, library.path(), {}}; };
     const auto size = library.SizeOf(index);
     if (!size)
-        return fail("图片索引超出范围");
+        return fail(msg::kPictureIndexOutside);
     const std::int32_t at = library.offsets()[static_cast<std::size_t>(index)].imageAt;
     if (at < 0)
-        return fail("图片位置无效");
+        return fail(msg::kPicturePositionInvalid);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail("无法读取文件");
+        return fail(msg::kPictureFileUnreadable);
 
     std::uint8_t head[kImageHeaderBytes];
     ReadZeroPadded(in, static_cast<std::uint64_t>(at), head, sizeof head);
@@ -102,9 +99,9 @@ RgbImage PortraitDrawer::Draw(const PortraitLibrary& library, int index, std::st
         lastSide_ = side;
     }
     if (side == 0)
-        return fail("图片宽度无效，且之前没有绘制过图片");
+        return fail(msg::kPictureWidthWithoutSide);
     if (size->width <= 0 || size->height <= 0)
-        return fail("图片尺寸为空");
+        return fail(msg::kPictureSizeEmpty);
 
     RgbImage image;
     image.width = std::min<int>(size->width, side);

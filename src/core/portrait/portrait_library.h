@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/problem.h"
 #include "core/portrait/texture.h"
 
 namespace kestrix {
@@ -80,9 +81,9 @@ OpenLibraryResult OpenPortraitLibrary(const std::filesystem::path& path);
 class PortraitDrawer {
   public:
     // Picture `index` as its top-left w x h texels, upright. A picture is cut to its texture:
-    // rows and columns beyond the side N do not exist in the file and are not shown. Empty when
-    // nothing can be drawn; `reason` (when given) then says why in UTF-8.
-    RgbImage Draw(const PortraitLibrary& library, int index, std::string* reason = nullptr);
+    // rows and columns beyond the side N do not exist in the file and are not shown. A picture
+    // that cannot be drawn is a problem naming the library, never an empty picture.
+    Outcome<RgbImage> Draw(const PortraitLibrary& library, int index);
 
     // The side used by the last draw that chose one; 0 before the first.
     int lastSide() const { return lastSide_; }

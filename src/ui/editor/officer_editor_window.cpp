@@ -149,10 +149,10 @@ QPixmap OfficerEditorWindow::portraitPixmap(const std::optional<PortraitPicture>
         large ? (extended ? largeExtended_ : largeMain_) : (extended ? smallExtended_ : smallMain_);
     if (!library)
         return {};
-    const RgbImage image = drawer_.Draw(*library, picture->index);
-    if (image.empty())
+    const Outcome<RgbImage> image = drawer_.Draw(*library, picture->index);
+    if (!image)
         return {};
-    const QImage rgb(image.pixels.data(), image.width, image.height, image.width * 3,
+    const QImage rgb(image->pixels.data(), image->width, image->height, image->width * 3,
                      QImage::Format_RGB888);
     return QPixmap::fromImage(rgb.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

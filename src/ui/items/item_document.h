@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <cstddef>
+#include <vector>
 
 #include "core/items/item_workspace.h"
 
@@ -21,9 +22,18 @@ class ItemDocument : public QObject {
     bool readable() const { return workspace_.readable(); }
     const ItemPictureLibrary* pictures() const { return workspace_.pictures(); }
     bool modified() const { return workspace_.modified(); }
+    const std::vector<std::size_t>& listedSlots() const { return workspace_.listedSlots(); }
+    int rowOfSlot(std::size_t slot) const { return workspace_.RowOfSlot(slot); }
 
     Outcome<> load();
     Outcome<> openPictures() { return workspace_.OpenPictures(); }
+    Outcome<std::size_t> checkAdd(const ItemForm& values, const ShownItem* shown = nullptr) const {
+        return workspace_.CheckAdd(values, shown);
+    }
+    Outcome<std::size_t> checkChange(int row, const ItemForm& values,
+                                     const ShownItem* shown = nullptr) const {
+        return workspace_.CheckChange(row, values, shown);
+    }
     Outcome<std::size_t> add(const ItemForm& values, const ShownItem* shown = nullptr);
     Outcome<> change(int row, const ItemForm& values, const ShownItem* shown = nullptr);
     Outcome<> save();

@@ -5,17 +5,20 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <utility>
+#include <vector>
 
 #include "core/config/native_path.h"
 #include "core/io/messages.h"
 #include "core/text/text.h"
 #include "ui/common/art.h"
+#include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
 #include "ui/items/item_document.h"
@@ -85,6 +88,7 @@ ItemEditorWindow::ItemEditorWindow(AppContext& ctx, QWidget* parent) : QWidget(p
     chooser_ = new ItemPictureChooser(this);
     connect(chooser_, &ItemPictureChooser::picked, this, &ItemEditorWindow::onPicturePicked);
     CenterOnScreen(this);
+    connect(document_, &ItemDocument::tableChanged, this, &ItemEditorWindow::onTableChanged);
 
     // Form load.
     if (const Outcome<> loaded = document_->load(); !loaded) {
@@ -146,8 +150,13 @@ void ItemEditorWindow::buildGrid() {
         QStringLiteral("QHeaderView::section { background-color: rgb(140, 190, 235); color: "
                        "rgb(43, 27, 16); border: 0px; border-right: 1px solid rgb(110, 150, 190); "
                        "border-bottom: 1px solid rgb(110, 150, 190); padding: 2px; }"));
-    // The one place where the grid tells which row the user points at.
+    // The grid tells which row the user points at: the current row, moved by the mouse or the
+    // keyboard, and a click, which shows the row already picked again.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ItemEditorWindow::onCurrentRowChanged);
     connect(grid_, &QAbstractItemView::clicked, this, &ItemEditorWindow::onGridClicked);
+    // A click below the items, where the view has no row, is a click outside the items too.
+    grid_->viewport()->installEventFilter(this);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int) { pickRow(0); });
 
@@ -200,15 +209,21 @@ void ItemEditorWindow::buildFields() {
         return l;
     };
     nameLabel_ = label(QStringLiteral("Label3"), QStringLiteral("名："), 1800, 360);
-    nameEdit_ = new QLineEdit(fieldsFrame_);
+    // The boxes show beside them what the game will show and the bytes left, and take no more
+    // than the field holds.
+    nameEdit_ = new GameTextEdit({{kItemNameBytes, true}, document_->edition(), UiScript::GB},
+                                 fieldsFrame_);
     nameEdit_->setObjectName(QStringLiteral("Text1"));
     PlaceTwips(nameEdit_, 2400, 360, 2295, 315);
+    PlaceTwips(nameEdit_->statusLabel(), 4800, 360, 6135, 315);
     connect(nameEdit_, &QLineEdit::textEdited, this, [this] { touch(ItemField::Name); });
 
     biographyLabel_ = label(QStringLiteral("Label2"), QStringLiteral("列传："), 1800, 720);
-    biographyEdit_ = new QPlainTextEdit(fieldsFrame_);
+    biographyEdit_ = new GameTextBlockEdit(
+        {{kItemBiographyBytes, true}, document_->edition(), UiScript::GB}, fieldsFrame_);
     biographyEdit_->setObjectName(QStringLiteral("Text2"));
     PlaceTwips(biographyEdit_, 2400, 720, 4095, 1695);
+    PlaceTwips(biographyEdit_->statusLabel(), 6600, 1140, 4335, 1275);
     connect(biographyEdit_, &QPlainTextEdit::textChanged, this, [this] {
         if (!filling_)
             touch(ItemField::Biography);
@@ -304,6 +319,43 @@ void ItemEditorWindow::onGridClicked(const QModelIndex& index) {
     pickRow(index.row() + 1);
 }
 
+bool ItemEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress &&
+        !grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+        pickRow(-1);
+    return QWidget::eventFilter(watched, event);
+}
+
+void ItemEditorWindow::onCurrentRowChanged(const QModelIndex& current) {
+    if (!listing_ && current.isValid())
+        pickRow(current.row() + 1);
+}
+
+void ItemEditorWindow::onTableChanged() {
+    if (pickedSlot_) {
+        const int row = document_->rowOfSlot(*pickedSlot_);
+        selectedItemRow_ = static_cast<std::int16_t>(row);
+        if (row < 0) {
+            pickedSlot_.reset();
+            shown_.reset();
+        }
+    }
+    showCurrentRow();
+}
+
+void ItemEditorWindow::showCurrentRow() {
+    listing_ = true;
+    QItemSelectionModel* selection = grid_->selectionModel();
+    if (selectedItemRow_ >= 1 && selectedItemRow_ <= model_->rowCount()) {
+        selection->setCurrentIndex(model_->index(selectedItemRow_ - 1, ItemTableModel::NameColumn),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        // No row stays highlighted that Change would not act on.
+        selection->clear();
+    }
+    listing_ = false;
+}
+
 void ItemEditorWindow::touch(ItemField field) {
     if (shown_)
         shown_->Touch(field);
@@ -323,13 +375,27 @@ void ItemEditorWindow::checkOption(QButtonGroup* group, int index) {
 
 void ItemEditorWindow::pickRow(int row) {
     selectedItemRow_ = static_cast<std::int16_t>(row);
-    if (row < 1 || row > document_->file().itemCount) {
+    const std::vector<std::size_t>& slots = document_->listedSlots();
+    if (row < 1 || row > static_cast<int>(slots.size())) {
         selectedItemRow_ = -1;
+        // Add from here stores what the fields show: no value kept from the item picked before,
+        // and an option group left empty by that item starts again from its default.
+        pickedSlot_.reset();
+        shown_.reset();
+        const ItemForm defaults;
+        for (const auto& [group, option] : {std::pair{kindGroup_, defaults.kindOption},
+                                            std::pair{originGroup_, defaults.originOption},
+                                            std::pair{levelGroup_, defaults.levelOption}}) {
+            if (!group->checkedButton())
+                checkOption(group, option);
+        }
+        showCurrentRow();
         return;
     }
+    pickedSlot_ = slots[static_cast<std::size_t>(row - 1)];
+    showCurrentRow();
     ItemForm form;
-    shown_ = ShowItem(document_->file().items[static_cast<std::size_t>(row - 1)],
-                      document_->edition(), form);
+    shown_ = ShowItem(document_->file().items[*pickedSlot_], document_->edition(), form);
     showForm(form);
 }
 
@@ -338,7 +404,7 @@ void ItemEditorWindow::showForm(const ItemForm& form) {
     drawSelected();
     filling_ = true;
     nameEdit_->setText(FromCp936(form.name));
-    biographyEdit_->setPlainText(FromCp936(form.biography));
+    biographyEdit_->setText(FromCp936(form.biography));
     filling_ = false;
     checkOption(kindGroup_, form.kindOption);
     checkOption(originGroup_, form.originOption);
@@ -348,8 +414,8 @@ void ItemEditorWindow::showForm(const ItemForm& form) {
 
 ItemForm ItemEditorWindow::formValues() const {
     ItemForm form;
-    form.name = ToCp936(nameEdit_->text());
-    form.biography = ToCp936(biographyEdit_->toPlainText());
+    form.name = nameEdit_->screenText();
+    form.biography = biographyEdit_->screenText();
     form.picture = selectedItemPicture_;
     form.kindOption = kindGroup_->checkedId();
     form.originOption = originGroup_->checkedId();
@@ -367,8 +433,27 @@ void ItemEditorWindow::showRefusal(const Problem& problem) {
         ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
 }
 
+bool ItemEditorWindow::confirmTexts(const ItemForm& values) {
+    const ShownItem* shown = shown_ ? &*shown_ : nullptr;
+    // A text kept as it was stored is not stored again, so it changes nothing.
+    std::vector<GameTextCheck> checks;
+    if (!KeepsStoredValue(values, shown, ItemField::Name))
+        checks.push_back(nameEdit_->check());
+    if (!KeepsStoredValue(values, shown, ItemField::Biography))
+        checks.push_back(biographyEdit_->check());
+    return ConfirmGameText(ctx_.shell, this, checks);
+}
+
 void ItemEditorWindow::onAddClicked() {
-    const Outcome<std::size_t> added = document_->add(formValues(), shown_ ? &*shown_ : nullptr);
+    const ItemForm values = formValues();
+    const ShownItem* shown = shown_ ? &*shown_ : nullptr;
+    if (const Outcome<std::size_t> possible = document_->checkAdd(values, shown); !possible) {
+        showRefusal(possible.problem());
+        return;
+    }
+    if (!confirmTexts(values))
+        return;
+    const Outcome<std::size_t> added = document_->add(values, shown);
     if (!added) {
         showRefusal(added.problem());
         return;
@@ -377,13 +462,24 @@ void ItemEditorWindow::onAddClicked() {
 }
 
 void ItemEditorWindow::onChangeClicked() {
-    const Outcome<> changed =
-        document_->change(selectedItemRow_, formValues(), shown_ ? &*shown_ : nullptr);
+    const ItemForm values = formValues();
+    const ShownItem* shown = shown_ ? &*shown_ : nullptr;
+    if (const Outcome<std::size_t> possible =
+            document_->checkChange(selectedItemRow_, values, shown);
+        !possible) {
+        showRefusal(possible.problem());
+        return;
+    }
+    if (!confirmTexts(values))
+        return;
+    const Outcome<> changed = document_->change(selectedItemRow_, values, shown);
     if (!changed) {
         showRefusal(changed.problem());
         return;
     }
     ctx_.shell.information(this, QString(), FromUtf8(msg::kItemStored));
+    // The fields show the item as stored: what the game will show.
+    pickRow(selectedItemRow_);
 }
 
 void ItemEditorWindow::drawSelected() {

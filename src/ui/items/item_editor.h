@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -19,9 +20,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QModelIndex;
-class QPlainTextEdit;
 class QRadioButton;
 class QTableView;
 
@@ -31,6 +30,8 @@ struct Problem;
 
 namespace kestrix::ui {
 
+class GameTextBlockEdit;
+class GameTextEdit;
 class ItemDocument;
 class ItemPictureChooser;
 class ItemTableModel;
@@ -44,7 +45,8 @@ class ItemEditorWindow : public QWidget {
     // Lists the items again (RefsMFLX).
     void refreshGrid();
     // Picks grid row `row` and shows its item (MFLX_Click): row 0 is the header, item rows are
-    // 1 .. itemCount; any other row picks nothing.
+    // 1 .. itemCount; any other row picks nothing. Moving the grid's current row with the mouse
+    // or the keyboard picks the same way, so that Change acts on the row shown.
     void pickRow(int row);
 
     // The item table as the window holds it, and whether it holds changes not yet saved.
@@ -57,6 +59,7 @@ class ItemEditorWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildGrid();
@@ -65,6 +68,11 @@ class ItemEditorWindow : public QWidget {
     // The grid's column widths (SetFlx); the captions come from its model.
     void formatGrid();
     void onGridClicked(const QModelIndex& index);
+    void onCurrentRowChanged(const QModelIndex& current);
+    // After the list is filled again the grid's current row is the picked item's, wherever it
+    // moved.
+    void onTableChanged();
+    void showCurrentRow();
     void onAddClicked();     // Command5 "<<添加新物品"
     void onChangeClicked();  // Command8 "<<修改选择物品"
     void onSaveClicked();    // Command6 "保存数据"
@@ -77,16 +85,22 @@ class ItemEditorWindow : public QWidget {
     void checkOption(QButtonGroup* group, int index);
     void drawSelected();
     void showRefusal(const Problem& problem);
+    // One question naming what the game will not keep as typed in the texts about to be stored;
+    // true when nothing changes or the player agrees.
+    bool confirmTexts(const ItemForm& values);
     bool save();
 
     AppContext& ctx_;
     ItemDocument* document_ = nullptr;
     ItemTableModel* model_ = nullptr;
     bool filling_ = false;  // the window, not the user, is setting the fields
+    bool listing_ = false;  // the window, not the user, is moving the grid's current row
 
     std::int16_t selectedItemRow_ = 0;
     std::int32_t selectedItemPicture_ = 0;
-    // The item picked last: its stored values stay until the user edits their fields.
+    // The slot of the item picked last, and its stored values, which stay until the user edits
+    // their fields.
+    std::optional<std::size_t> pickedSlot_;
     std::optional<ShownItem> shown_;
 
     QLabel* titleLabel_ = nullptr;                                 // Label1
@@ -100,9 +114,9 @@ class ItemEditorWindow : public QWidget {
     PictureButton* addButton_ = nullptr;                           // Command5
     PictureButton* changeButton_ = nullptr;                        // Command8
     QLabel* nameLabel_ = nullptr;                                  // Label3
-    QLineEdit* nameEdit_ = nullptr;                                // Text1
+    GameTextEdit* nameEdit_ = nullptr;                             // Text1
     QLabel* biographyLabel_ = nullptr;                             // Label2
-    QPlainTextEdit* biographyEdit_ = nullptr;                      // Text2
+    GameTextBlockEdit* biographyEdit_ = nullptr;                   // Text2
     QLabel* enabledLabel_ = nullptr;                               // Label4
     QComboBox* enabledBox_ = nullptr;                              // COM_IO
     QGroupBox* kindFrame_ = nullptr;                               // Frame3

@@ -22,10 +22,10 @@ const QColor kPanelColour(36, 38, 81);
 QPixmap ItemPixmap(const ItemPictureLibrary* library, int index, QSize box) {
     if (!library)
         return {};
-    const RgbImage picture = DrawItemPicture(*library, index);
-    if (picture.empty())
+    const Outcome<RgbImage> picture = DrawItemPicture(*library, index);
+    if (!picture)
         return {};
-    const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width * 3,
+    const QImage image(picture->pixels.data(), picture->width, picture->height, picture->width * 3,
                        QImage::Format_RGB888);
     return QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -20,7 +20,7 @@ ItemTableModel::ItemTableModel(const ItemDocument& document, QObject* parent)
 }
 
 int ItemTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : document_.file().itemCount;
+    return parent.isValid() ? 0 : static_cast<int>(document_.listedSlots().size());
 }
 
 int ItemTableModel::columnCount(const QModelIndex& parent) const {
@@ -34,10 +34,11 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
         return QBrush(index.column() == FixedColumn ? kFixedColour : QColor(Qt::white));
     if (role != Qt::DisplayRole)
         return {};
-    const ItemRecord& r = document_.file().items[static_cast<std::size_t>(index.row())];
+    const std::size_t slot = document_.listedSlots()[static_cast<std::size_t>(index.row())];
+    const ItemRecord& r = document_.file().items[slot];
     switch (index.column()) {
         case NumberColumn:
-            return QString::number(index.row() + 1);
+            return QString::number(slot + 1);
         case NameColumn:
             return FromCp936(ShowItemText(r.itemName, document_.edition()));
         case KindColumn: {

@@ -1,6 +1,6 @@
 #pragma once
-// The grid of the item editor (MFLX): one row for each counted item, in slot order, with a narrow
-// fixed column, the number, the name, the kind and whether it is in use.
+// The grid of the item editor (MFLX): one row for each item, in slot order, with a narrow fixed
+// column, the slot's number, the name, the kind and whether it is in use.
 
 #include <QAbstractTableModel>
 

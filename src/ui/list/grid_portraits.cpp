@@ -25,11 +25,11 @@ QPixmap GridPortraits::portrait(int storedNumber) {
     if (const std::optional<ShownPortrait> shown = ShowStoredPortrait(storedNumber)) {
         const std::size_t which = shown->picture.set == PortraitSet::Main ? 0 : 1;
         if (const PortraitLibrary* from = library(which)) {
-            const RgbImage picture = drawer_.Draw(*from, shown->picture.index);
+            const Outcome<RgbImage> picture = drawer_.Draw(*from, shown->picture.index);
             ++decodeCount_;
-            if (!picture.empty()) {
-                const QImage image(picture.pixels.data(), picture.width, picture.height,
-                                   picture.width * 3, QImage::Format_RGB888);
+            if (picture) {
+                const QImage image(picture->pixels.data(), picture->width, picture->height,
+                                   picture->width * 3, QImage::Format_RGB888);
                 pixmap = QPixmap::fromImage(
                     image.scaled(box_, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             }

@@ -51,14 +51,14 @@ int SaveItems(const char* path) {
     // The item load shows names through the code tables.
     if (const TableLoadResult tables = LoadAllTables(ProgramFolder()); !tables.ok)
         return Fail(tables.message);
-    ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
-    if (!loaded.ok)
-        return Fail(loaded.reason);
-    for (ItemRecord& item : loaded.file.items)
+    Outcome<LoadedItemFile> loaded = LoadItemFile(path, kEditionJP);
+    if (!loaded)
+        return Fail(loaded.problem().Text());
+    for (ItemRecord& item : loaded->file.items)
         item.itemPicture = (item.itemPicture + 1) % 73;
     ItemFileSaver saver;
     Signal('R');
-    if (const Outcome<> saved = saver.Save(path, loaded.file); !saved)
+    if (const Outcome<> saved = saver.Save(path, loaded->file); !saved)
         return Fail(saved.problem().Text());
     Signal('D');
     return 0;

@@ -6,6 +6,7 @@
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/items/item_file.h"
 #include "core/portrait/fixtures.h"
 
@@ -50,18 +51,18 @@ class ItemFileTest : public testing::ScratchFolderTest {
 TEST_F(ItemFileTest, LoadThenSaveChangesOnlyReadingsAndHeaderAndKeepsTheTail) {
     const Bytes original = SampleFile();
     const auto path = Write("KDATA000.13T", original);
-    const ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
-    ASSERT_TRUE(loaded.ok) << loaded.reason;
-    EXPECT_EQ(loaded.file.itemCount, 2);
-    EXPECT_TRUE(std::equal(loaded.headerRead.begin(), loaded.headerRead.end(), original.begin()));
-    const ItemRecord& first = loaded.file.items[0];
+    const Outcome<LoadedItemFile> loaded = LoadItemFile(path, kEditionJP);
+    ASSERT_TRUE(loaded) << loaded.problem().Text();
+    EXPECT_EQ(loaded->file.itemCount, 2);
+    EXPECT_TRUE(std::equal(loaded->headerRead.begin(), loaded->headerRead.end(), original.begin()));
+    const ItemRecord& first = loaded->file.items[0];
     EXPECT_EQ(Cp936ToUtf8(ShowItemText(first.itemName, kEditionJP)), "正宗");
     EXPECT_EQ(first.enabled,
               static_cast<std::int32_t>(original[At(0, 26)] | original[At(0, 27)] << 8 |
                                         original[At(0, 28)] << 16 | original[At(0, 29)] << 24));
 
     ItemFileSaver saver;
-    const Outcome<> saved = saver.Save(path, loaded.file);
+    const Outcome<> saved = saver.Save(path, loaded->file);
     ASSERT_TRUE(saved.ok()) << saved.problem().Text();
     const Bytes written = *ReadFileBytes(path);
     Bytes expected = original;
@@ -79,12 +80,13 @@ TEST_F(ItemFileTest, LoadThenSaveChangesOnlyReadingsAndHeaderAndKeepsTheTail) {
 
 TEST_F(ItemFileTest, OnlyTheFirstSaveOfARunMakesABackup) {
     const auto path = Write("KDATA000.13T", SampleFile());
-    ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
+    Outcome<LoadedItemFile> loaded = LoadItemFile(path, kEditionJP);
+    ASSERT_TRUE(loaded);
     ItemFileSaver saver;
-    ASSERT_TRUE(saver.Save(path, loaded.file).ok());
+    ASSERT_TRUE(saver.Save(path, loaded->file).ok());
     const Bytes afterFirst = *ReadFileBytes(path);
-    loaded.file.items[3].itemPicture = 42;
-    ASSERT_TRUE(saver.Save(path, loaded.file).ok());
+    loaded->file.items[3].itemPicture = 42;
+    ASSERT_TRUE(saver.Save(path, loaded->file).ok());
     EXPECT_EQ(*ReadFileBytes(ItemBackupPath(path)), SampleFile());
     EXPECT_NE(*ReadFileBytes(path), afterFirst);
 }
@@ -95,15 +97,15 @@ TEST_F(ItemFileTest, ShortAndMissingFilesReadAsZeros) {
     const auto shortPath = Write("short.13T", shortFile);
     const auto missingPath = dir_ / "KDATA000.13T";
     for (const auto& path : {shortPath, missingPath}) {
-        const ItemLoadResult loaded = LoadItemFile(path, kEditionJP);
-        ASSERT_TRUE(loaded.ok) << loaded.reason;
-        EXPECT_EQ(loaded.file.itemCount, path == shortPath ? 1 : 0);
-        EXPECT_EQ(loaded.file.items[99].itemLevel, 0);
-        EXPECT_EQ(loaded.file.items[99].itemReading.substr(0, 2), "\x82\xC9");
+        const Outcome<LoadedItemFile> loaded = LoadItemFile(path, kEditionJP);
+        ASSERT_TRUE(loaded) << loaded.problem().Text();
+        EXPECT_EQ(loaded->file.itemCount, path == shortPath ? 1 : 0);
+        EXPECT_EQ(loaded->file.items[99].itemLevel, 0);
+        EXPECT_EQ(loaded->file.items[99].itemReading.substr(0, 2), "\x82\xC9");
     }
     EXPECT_FALSE(std::filesystem::exists(missingPath)) << "loading creates nothing";
     ItemFileSaver saver;
-    ASSERT_TRUE(saver.Save(missingPath, LoadItemFile(missingPath, kEditionJP).file).ok());
+    ASSERT_TRUE(saver.Save(missingPath, LoadItemFile(missingPath, kEditionJP)->file).ok());
     EXPECT_EQ(std::filesystem::file_size(missingPath), kItemFileBytes);
     EXPECT_FALSE(std::filesystem::exists(ItemBackupPath(missingPath)));
 }
@@ -115,22 +117,23 @@ TEST_F(ItemFileTest, NameRuleDecidesTheCount) {
     PutName(file, 2, " \x81\x40 ");            // a full-width space is a character
     PutName(file, 4, "Z");                     // single bytes have no place in a game name: empty
     PutName(file, 3, "\x93\xFA\x96\x7B");      // 日本 in Shift-JIS
-    const ItemLoadResult loaded = LoadItemFile(Write("names.13T", file), kEditionJP);
-    EXPECT_EQ(loaded.file.itemCount, 2);
-    EXPECT_FALSE(IsItemNameEmpty(loaded.file.items[2], kEditionJP));
-    EXPECT_TRUE(IsItemNameEmpty(loaded.file.items[1], kEditionJP));
-    EXPECT_EQ(Cp936ToUtf8(ShowItemText(loaded.file.items[3].itemName, kEditionJP)), "日本");
+    const Outcome<LoadedItemFile> loaded = LoadItemFile(Write("names.13T", file), kEditionJP);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->file.itemCount, 2);
+    EXPECT_FALSE(IsItemNameEmpty(loaded->file.items[2], kEditionJP));
+    EXPECT_TRUE(IsItemNameEmpty(loaded->file.items[1], kEditionJP));
+    EXPECT_EQ(Cp936ToUtf8(ShowItemText(loaded->file.items[3].itemName, kEditionJP)), "日本");
 }
 
 TEST_F(ItemFileTest, UnreadableFileAndMissingFolderAreReported) {
     std::filesystem::create_directory(dir_ / "KDATA000.13T");
-    const ItemLoadResult loaded = LoadItemFile(dir_ / "KDATA000.13T", kEditionJP);
-    EXPECT_FALSE(loaded.ok);
-    EXPECT_FALSE(loaded.reason.empty());
+    const Outcome<LoadedItemFile> loaded = LoadItemFile(dir_ / "KDATA000.13T", kEditionJP);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.problem(), (Problem{msg::kItemFileUnreadable, dir_ / "KDATA000.13T", {}}));
 
     ItemFileSaver saver;
     const auto nowhere = dir_ / "missing" / "KDATA000.13T";
-    const Outcome<> saved = saver.Save(nowhere, LoadItemFile(nowhere, kEditionJP).file);
+    const Outcome<> saved = saver.Save(nowhere, LoadItemFile(nowhere, kEditionJP)->file);
     EXPECT_FALSE(saved.ok());
     EXPECT_FALSE(saved.problem().Text().empty());
     EXPECT_FALSE(std::filesystem::exists(nowhere));

@@ -194,6 +194,92 @@ TEST_F(ItemFormTest, AddAndChangeRefuseWithTheirSentencesAndChangeNothing) {
     EXPECT_EQ(ws.file().items[99].itemName, Name("千"));
 }
 
+TEST_F(ItemFormTest, ANameIsEmptyWhenNothingOfItReachesTheGame) {
+    struct Case {
+        const char* label;
+        std::string name;  // code-page-936 screen text
+        bool empty;
+    };
+    const Case cases[] = {
+        {"nothing", "", true},
+        {"spaces", "   ", true},
+        {"control characters", "\t\x01", true},
+        {"a character", Utf8ToCp936("正宗"), false},
+        {"a letter", "M", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ItemForm form;
+        form.name = c.name;
+        EXPECT_EQ(IsBuiltItemNameEmpty(form, kEditionJP, nullptr), c.empty);
+        // Whatever the workspace would store for it agrees.
+        ItemRecord built;
+        BuildItem(form, kEditionJP, nullptr, built);
+        EXPECT_EQ(IsItemNameEmpty(built, kEditionJP), c.empty);
+    }
+    // A name kept as stored is the stored one, whatever its bytes after the end.
+    ItemRecord record = Item("正宗", 5, 1, 1, 1);
+    record.itemName[6] = '\x01';
+    ItemForm form;
+    const ShownItem shown = ShowItem(record, kEditionJP, form);
+    EXPECT_TRUE(KeepsStoredValue(form, &shown, ItemField::Name));
+    EXPECT_FALSE(IsBuiltItemNameEmpty(form, kEditionJP, &shown));
+}
+
+TEST_F(ItemFormTest, EveryItemIsListedAndChangedBySlot) {
+    ItemDataFile file;
+    file.header = ItemFileHeader();
+    file.items[0] = Item("正宗", 5, 1, 1, 1);
+    file.items[2] = Item("孫子", 5, 1, 1, 1);
+    file.items[3].itemName = std::string(4, ' ') + std::string(kItemNameBytes - 4, '\0');
+    file.items[99] = Item("初花", 5, 1, 1, 1);
+    EXPECT_EQ(ListedItemSlots(file, kEditionJP), (std::vector<std::size_t>{0, 2, 99}));
+
+    const auto path = Write("KDATA000.13T", SerializeItemFile(file));
+    ItemWorkspace ws(kEditionJP, {path, dir_ / "kahou.n13"});
+    ASSERT_TRUE(ws.Load());
+    EXPECT_EQ(ws.file().itemCount, 3);
+    EXPECT_EQ(ws.listedSlots(), (std::vector<std::size_t>{0, 2, 99}));
+    EXPECT_EQ(ws.RowOfSlot(99), 3);
+    EXPECT_EQ(ws.RowOfSlot(1), -1);
+
+    // Row 2 is slot 2; row 3, beyond the count of a packed table, is slot 99.
+    ASSERT_TRUE(ws.Change(2, NamedForm("呉子")));
+    EXPECT_EQ(ws.file().items[2].itemName, Name("呉子"));
+    EXPECT_TRUE(IsItemNameEmpty(ws.file().items[1], kEditionJP));
+    ASSERT_TRUE(ws.Change(3, NamedForm("茶碗")));
+    EXPECT_EQ(ws.file().items[99].itemName, Name("茶碗"));
+    EXPECT_FALSE(ws.Change(4, NamedForm("茶碗")));
+
+    // Add fills the first gap; the rows after it move down.
+    const Outcome<std::size_t> added = ws.Add(NamedForm("村正"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(*added, 1u);
+    EXPECT_EQ(ws.listedSlots(), (std::vector<std::size_t>{0, 1, 2, 99}));
+    EXPECT_EQ(ws.RowOfSlot(2), 3);
+    EXPECT_EQ(ws.file().itemCount, 4);
+}
+
+TEST_F(ItemFormTest, ChecksTellTheOutcomeWithoutChangingAnything) {
+    ItemWorkspace ws = Workspace(3);
+    ASSERT_TRUE(ws.Load());
+    const Bytes before = SerializeItemFile(ws.file());
+    ItemForm control = NamedForm("\x01");
+    EXPECT_EQ(ws.CheckAdd(control).problem().what, msg::kItemNameMissing);
+    EXPECT_EQ(ws.CheckChange(1, control).problem().what, msg::kItemNameMissing);
+    EXPECT_EQ(ws.Add(control).problem().what, msg::kItemNameMissing);
+    EXPECT_EQ(ws.CheckChange(4, NamedForm("村正")).problem().what, msg::kItemNotSelected);
+    const Outcome<std::size_t> add = ws.CheckAdd(NamedForm("村正"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(*add, 3u);
+    const Outcome<std::size_t> change = ws.CheckChange(2, NamedForm("村正"));
+    ASSERT_TRUE(change);
+    EXPECT_EQ(*change, 1u);
+    EXPECT_EQ(SerializeItemFile(ws.file()), before);
+    EXPECT_EQ(ws.file().itemCount, 3);
+    EXPECT_FALSE(ws.modified());
+}
+
 TEST_F(ItemFormTest, SaveWritesTheFileAndClearsTheModifiedFlag) {
     ItemWorkspace ws = Workspace(3);
     ASSERT_TRUE(ws.Load());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/io/messages.h"
 #include "core/items/item_pictures.h"
 #include "core/portrait/fixtures.h"
 #include "core/portrait/library_writer.h"
@@ -7,13 +8,25 @@
 namespace kestrix {
 namespace {
 
+using testing::Damage;
 using testing::PixelAt;
 using testing::Pixels;
 using testing::Poke16;
 using testing::Poke32;
 using testing::Rgb;
 
-class ItemPicturesTest : public testing::ScratchFolderTest {};
+class ItemPicturesTest : public testing::ScratchFolderTest {
+  protected:
+    // The picture drawn; a refused draw fails the test and gives an empty picture.
+    static RgbImage Drawn(const ItemPictureLibrary& library, int index) {
+        Outcome<RgbImage> drawn = DrawItemPicture(library, index);
+        if (!drawn) {
+            ADD_FAILURE() << "picture " << index << ": " << drawn.problem().what;
+            return {};
+        }
+        return std::move(*drawn);
+    }
+};
 
 TEST_F(ItemPicturesTest, BankRuleSkipsTheFirstArray) {
     // Hand-built: bank of 3 with a first array of garbage and pictures stored in reverse order.
@@ -40,12 +53,12 @@ TEST_F(ItemPicturesTest, BankRuleSkipsTheFirstArray) {
                   file.begin() + static_cast<std::ptrdiff_t>(at + 20));
     }
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
-    ASSERT_TRUE(opened.library) << opened.reason;
+    ASSERT_TRUE(opened) << opened.problem().Text();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(
-            opened.library->PictureAt(i),
+            opened->PictureAt(i),
             static_cast<std::int64_t>(picturesAt + static_cast<std::size_t>(2 - i) * pictureBytes));
-        const RgbImage image = DrawItemPicture(*opened.library, i);
+        const RgbImage image = Drawn(*opened, i);
         ASSERT_EQ(image.width, 7);
         EXPECT_EQ(PixelAt(image, 6, 6), (Rgb{6, 6, 100 + i}));
     }
@@ -61,8 +74,8 @@ TEST_F(ItemPicturesTest, EachSizeChoosesItsOwnSide) {
         SCOPED_TRACE(c.w);
         const auto opened = OpenItemPictureLibrary(
             Write("kahou.n13", BuildItemPictureLibrary({{c.w, c.h, Pixels(c.wp, c.hp, 9)}})));
-        ASSERT_TRUE(opened.library);
-        const RgbImage image = DrawItemPicture(*opened.library, 0);
+        ASSERT_TRUE(opened);
+        const RgbImage image = Drawn(*opened, 0);
         ASSERT_EQ(image.width, c.w);
         ASSERT_EQ(image.height, c.h);
         EXPECT_EQ(PixelAt(image, c.w - 1, c.h - 1), (Rgb{c.w - 1, c.h - 1, 9}));
@@ -73,11 +86,19 @@ TEST_F(ItemPicturesTest, OversizedAndOutOfRangePicturesAreRefused) {
     Bytes file = BuildItemPictureLibrary(
         {{40, 40, Pixels(64, 64, 1)}, {2049, 10, {}}, {10, -3, {}}, {0, 10, {}}});
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
-    ASSERT_TRUE(opened.library);
-    for (const int index : {1, 2, 3, 4, -1}) {
-        std::string reason;
-        EXPECT_TRUE(DrawItemPicture(*opened.library, index, &reason).empty()) << index;
-        EXPECT_FALSE(reason.empty());
+    ASSERT_TRUE(opened);
+    const struct {
+        int index;
+        const char* what;
+    } cases[] = {
+        {1, msg::kItemPictureTooLarge},  {2, msg::kItemPictureTooLarge},
+        {3, msg::kPictureSizeEmpty},     {4, msg::kPictureIndexOutside},
+        {-1, msg::kPictureIndexOutside},
+    };
+    for (const auto& c : cases) {
+        const Outcome<RgbImage> drawn = DrawItemPicture(*opened, c.index);
+        ASSERT_FALSE(drawn) << c.index;
+        EXPECT_EQ(drawn.problem(), (Problem{c.what, opened->path(), {}})) << c.index;
     }
 }
 
@@ -85,38 +106,57 @@ TEST_F(ItemPicturesTest, PixelsPastTheEndAreBlack) {
     Bytes file = BuildItemPictureLibrary({{40, 40, Pixels(64, 64, 1)}});
     file.resize(file.size() - 64 * 4 * 30);
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
-    ASSERT_TRUE(opened.library);
-    const RgbImage image = DrawItemPicture(*opened.library, 0);
+    ASSERT_TRUE(opened);
+    const RgbImage image = Drawn(*opened, 0);
     EXPECT_EQ(PixelAt(image, 3, 33), (Rgb{3, 33, 1}));
     EXPECT_EQ(PixelAt(image, 3, 34), (Rgb{0, 0, 0}));
 }
 
-TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithAReason) {
+TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithTheirSentence) {
     const Bytes good = BuildItemPictureLibrary({{40, 40, Pixels(64, 64, 1)}});
     const std::size_t bankAt = 64 + 12;
-    ExpectEachDamageRefused(good,
-                            {
-                                {"no pictures", 12, 0},
-                                {"huge picture count", 12, 0x7FFFFFFF},
-                                {"negative picture count", 12, 0xFFFFFFFF},
-                                {"size table beyond the file", 16, 0x7FFFFFF0},
-                                {"bank beyond the file", 32, 0x7FFFFFF0},
-                                {"negative bank", 32, 0xFFFFFFF0},
-                                {"huge bank count", bankAt + 16, 0x7FFFFFFF},
-                                {"negative bank count", bankAt + 16, 0x80000000},
-                            },
-                            "kahou.n13", OpenItemPictureLibrary);
-    for (const Bytes& file : {Bytes{}, Bytes{1}, Bytes(63, 0)}) {
-        EXPECT_FALSE(OpenItemPictureLibrary(Write("short.n13", file)).library) << file.size();
+    const struct {
+        Damage damage;
+        const char* what;
+    } cases[] = {
+        {{"no pictures", 12, 0}, msg::kItemPicturesEmpty},
+        {{"huge picture count", 12, 0x7FFFFFFF}, msg::kItemPictureSizesOutside},
+        {{"negative picture count", 12, 0xFFFFFFFF}, msg::kItemPicturesEmpty},
+        {{"size table beyond the file", 16, 0x7FFFFFF0}, msg::kItemPictureSizesOutside},
+        {{"bank beyond the file", 32, 0x7FFFFFF0}, msg::kItemPictureBankOutside},
+        {{"negative bank", 32, 0xFFFFFFF0}, msg::kItemPictureBankOutside},
+        {{"huge bank count", bankAt + 16, 0x7FFFFFFF}, msg::kItemPictureOffsetsOutside},
+        {{"negative bank count", bankAt + 16, 0x80000000}, msg::kItemPictureOffsetsOutside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage.name);
+        Bytes file = good;
+        Poke32(file, c.damage.at, c.damage.value);
+        const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(Write("kahou.n13", file));
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.problem(), (Problem{c.what, {}, {}}));
     }
-    EXPECT_FALSE(OpenItemPictureLibrary(dir_ / "kahou.n13").library);
+    for (const Bytes& file : {Bytes{}, Bytes{1}, Bytes(63, 0)}) {
+        const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(Write("short.n13", file));
+        ASSERT_FALSE(opened) << file.size();
+        EXPECT_EQ(opened.problem().what, msg::kItemPicturesTooShort);
+    }
+    // A file that cannot be opened is named.
+    for (const auto& path : {dir_ / "kahou.n13", dir_}) {
+        std::filesystem::remove(dir_ / "kahou.n13");
+        const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(path);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.problem(), (Problem{msg::kItemPicturesMissing, path, {}}));
+    }
 
     // A picture offset that points before the start of the file draws nothing.
     Bytes file = good;
     Poke32(file, bankAt + 28 + 4, 0x80000000);
     const auto opened = OpenItemPictureLibrary(Write("kahou.n13", file));
-    ASSERT_TRUE(opened.library);
-    EXPECT_TRUE(DrawItemPicture(*opened.library, 0).empty());
+    ASSERT_TRUE(opened);
+    const Outcome<RgbImage> drawn = DrawItemPicture(*opened, 0);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.problem().what, msg::kPicturePositionInvalid);
 }
 
 }  // namespace

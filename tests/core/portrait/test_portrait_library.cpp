@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/io/messages.h"
 #include "core/portrait/fixtures.h"
 #include "core/portrait/library_writer.h"
 #include "core/portrait/portrait_library.h"
@@ -30,6 +31,20 @@ class PortraitLibraryTest : public testing::ScratchFolderTest {
         EXPECT_TRUE(opened.library) << opened.reason;
         return std::move(*opened.library);
     }
+    // The picture drawn; a refused draw fails the test and gives an empty picture.
+    RgbImage Drawn(const PortraitLibrary& library, int index) {
+        Outcome<RgbImage> drawn = drawer_.Draw(library, index);
+        if (!drawn) {
+            ADD_FAILURE() << "picture " << index << ": " << drawn.problem().what;
+            return {};
+        }
+        return std::move(*drawn);
+    }
+    // What a refused draw says; empty when the picture was drawn.
+    std::string Refusal(const PortraitLibrary& library, int index) {
+        const Outcome<RgbImage> drawn = drawer_.Draw(library, index);
+        return drawn ? std::string() : drawn.problem().what;
+    }
     PortraitDrawer drawer_;
 };
 
@@ -57,7 +72,7 @@ TEST_F(PortraitLibraryTest, HandBuiltLibraryWithAKnownBlockDrawsThePredictedColo
     auto opened = OpenPortraitLibrary(Write("KAO_l.N13", file));
     ASSERT_TRUE(opened.library) << opened.reason;
     EXPECT_EQ(opened.library->FormatOf(0), 0x0810);
-    const RgbImage image = drawer_.Draw(*opened.library, 0);
+    const RgbImage image = Drawn(*opened.library, 0);
     ASSERT_EQ(image.width, 63);
     ASSERT_EQ(image.height, 5);
     EXPECT_EQ(drawer_.lastSide(), 64);
@@ -70,7 +85,7 @@ TEST_F(PortraitLibraryTest, HandBuiltLibraryWithAKnownBlockDrawsThePredictedColo
 
 TEST_F(PortraitLibraryTest, PlainPicturesSkipTwelveBytesAndSwapBlueAndRed) {
     const auto library = OpenBuilt({{40, 30, 0x0001, testing::PlainBody(64)}});
-    const RgbImage image = drawer_.Draw(library, 0);
+    const RgbImage image = Drawn(library, 0);
     ASSERT_EQ(image.width, 40);
     ASSERT_EQ(image.height, 30);
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, 29}, {17, 23}, {39, 29}}) {
@@ -87,12 +102,13 @@ TEST_F(PortraitLibraryTest, WidthChoosesTheRowLengthOfTheStoredTexture) {
         SCOPED_TRACE(c.width);
         const auto library =
             OpenBuilt({{static_cast<std::int16_t>(c.width), 2, 0, testing::PlainBody(256)}});
-        const RgbImage image = drawer_.Draw(library, 0);
-        EXPECT_EQ(drawer_.lastSide(), c.side);
         if (c.width == 0) {
-            EXPECT_TRUE(image.empty());
+            EXPECT_EQ(Refusal(library, 0), msg::kPictureSizeEmpty);
+            EXPECT_EQ(drawer_.lastSide(), c.side);
             continue;
         }
+        const RgbImage image = Drawn(library, 0);
+        EXPECT_EQ(drawer_.lastSide(), c.side);
         ASSERT_EQ(image.height, 2);
         // Pixel index `side` of a 256-wide body is (side mod 256, side div 256).
         EXPECT_EQ(PixelAt(image, 0, 1), (Rgb{c.side % 256, c.side / 256, 7}));
@@ -103,21 +119,20 @@ TEST_F(PortraitLibraryTest, WidthWithoutASideKeepsThePreviousDrawsSide) {
     const auto library = OpenBuilt({{300, 10, 0, testing::PlainBody(64)},
                                     {20, 10, 0, testing::PlainBody(64)},
                                     {-5, 10, 0, testing::PlainBody(64)}});
-    std::string reason;
-    EXPECT_TRUE(drawer_.Draw(library, 0, &reason).empty()) << "no side before the first draw";
-    EXPECT_FALSE(reason.empty());
-    ASSERT_FALSE(drawer_.Draw(library, 1).empty());
-    const RgbImage wide = drawer_.Draw(library, 0);
+    EXPECT_EQ(Refusal(library, 0), msg::kPictureWidthWithoutSide)
+        << "no side before the first draw";
+    ASSERT_TRUE(drawer_.Draw(library, 1));
+    const RgbImage wide = Drawn(library, 0);
     // Side 64 kept; the picture is cut to its texture.
     ASSERT_EQ(wide.width, 64);
     EXPECT_EQ(PixelAt(wide, 63, 9), (Rgb{63, 9, 7}));
-    EXPECT_TRUE(drawer_.Draw(library, 2).empty()) << "negative width";
+    EXPECT_EQ(Refusal(library, 2), msg::kPictureSizeEmpty) << "negative width";
     EXPECT_EQ(drawer_.lastSide(), 64);
 }
 
 TEST_F(PortraitLibraryTest, RowsBeyondTheTextureAreCut) {
     auto library = OpenBuilt({{60, 200, 0x0810, UniformBlocks(64, Block(0x07E0, 0, {}))}});
-    const RgbImage image = drawer_.Draw(library, 0);
+    const RgbImage image = Drawn(library, 0);
     EXPECT_EQ(image.width, 60);
     EXPECT_EQ(image.height, 64);
     EXPECT_EQ(PixelAt(image, 59, 63), (Rgb{0, 255, 0}));
@@ -132,7 +147,7 @@ TEST_F(PortraitLibraryTest, ReadingPastTheEndGivesBlack) {
     for (const auto& picture :
          {LibraryPicture{64 - 1, 20, 0x0810, blocks}, LibraryPicture{64 - 1, 20, 0x0002, plain}}) {
         const auto library = OpenBuilt({picture});
-        const RgbImage image = drawer_.Draw(library, 0);
+        const RgbImage image = Drawn(library, 0);
         ASSERT_EQ(image.height, 20);
         const int lastRow = picture.format == 0x0810 ? 7 : 2;
         EXPECT_NE(PixelAt(image, 5, lastRow), (Rgb{0, 0, 0}));
@@ -144,7 +159,7 @@ TEST_F(PortraitLibraryTest, ReadingPastTheEndGivesBlack) {
 TEST_F(PortraitLibraryTest, PicturesMayShareData) {
     const auto library = OpenBuilt(
         {{40, 40, 0x0810, UniformBlocks(64, Block(0xF800, 0, {}))}, {20, 10, 0x0810, {}, 0}});
-    const RgbImage image = drawer_.Draw(library, 1);
+    const RgbImage image = Drawn(library, 1);
     ASSERT_EQ(image.width, 20);
     EXPECT_EQ(PixelAt(image, 19, 9), (Rgb{255, 0, 0}));
 }
@@ -157,11 +172,12 @@ TEST_F(PortraitLibraryTest, IndicesOutsideEitherTableDrawNothing) {
     Poke32(file, 12, 2);
     auto opened = OpenPortraitLibrary(Write("KAO_s.N13", file));
     ASSERT_TRUE(opened.library);
-    EXPECT_FALSE(drawer_.Draw(*opened.library, 1).empty());
+    EXPECT_TRUE(drawer_.Draw(*opened.library, 1));
     for (const int index : {-1, 2, 3, INT_MIN, INT_MAX}) {
-        std::string reason;
-        EXPECT_TRUE(drawer_.Draw(*opened.library, index, &reason).empty()) << index;
-        EXPECT_FALSE(reason.empty());
+        const Outcome<RgbImage> drawn = drawer_.Draw(*opened.library, index);
+        ASSERT_FALSE(drawn) << index;
+        EXPECT_EQ(drawn.problem(),
+                  (Problem{msg::kPictureIndexOutside, opened.library->path(), {}}));
         EXPECT_FALSE(opened.library->FormatOf(index)) << index;
     }
 }
@@ -174,10 +190,10 @@ TEST_F(PortraitLibraryTest, PictureOffsetsOutsideTheFile) {
     Poke32(file, 40, 0xFFFFFFF0);  // negative: nothing
     auto opened = OpenPortraitLibrary(Write("KAO_l.N13", file));
     ASSERT_TRUE(opened.library);
-    const RgbImage black = drawer_.Draw(*opened.library, 0);
+    const RgbImage black = Drawn(*opened.library, 0);
     ASSERT_EQ(black.width, 8);
     EXPECT_EQ(PixelAt(black, 7, 7), (Rgb{0, 0, 0}));
-    EXPECT_TRUE(drawer_.Draw(*opened.library, 1).empty());
+    EXPECT_EQ(Refusal(*opened.library, 1), msg::kPicturePositionInvalid);
 }
 
 TEST_F(PortraitLibraryTest, DamagedFilesFailToOpenWithoutCrashing) {

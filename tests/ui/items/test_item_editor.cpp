@@ -671,6 +671,206 @@ class ItemEditorTest : public QObject {
         QCOMPARE(game.shell.shown.size(), std::size_t{2});
     }
 
+    // The arrow keys move the grid's current row; the fields follow and Change acts on the row
+    // shown, never on the last one clicked.
+    void theKeyboardMovesThePick() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        w.show();
+        QTest::mouseClick(ui.MFLX->viewport(), Qt::LeftButton, {},
+                          ui.MFLX->visualRect(ui.MFLX->model()->index(0, 2)).center());
+        QCOMPARE(w.selectedItemRow(), 1);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("正宗"));
+        QTest::keyClick(ui.MFLX, Qt::Key_Down);
+        QCOMPARE(ui.MFLX->currentIndex().row(), 1);
+        QCOMPARE(w.selectedItemRow(), 2);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("初花"));
+        QCOMPARE(w.selectedItemPicture(), 7);
+        SetName(w, QStringLiteral("茶碗"));
+        ui.Command8->click();
+        QCOMPARE(w.items().items[1].itemName, Name("茶碗"));
+        QCOMPARE(w.items().items[0].itemName, Name("正宗"));
+        // The pick stays on the row shown after the list is filled again.
+        QCOMPARE(ui.MFLX->currentIndex().row(), 1);
+        QTest::keyClick(ui.MFLX, Qt::Key_Down);
+        QCOMPARE(w.selectedItemRow(), 3);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("孫子"));
+        QTest::keyClick(ui.MFLX, Qt::Key_Up);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("茶碗"));
+
+        // The header picks nothing, and no row stays highlighted for Change.
+        ui.MFLX->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(w.selectedItemRow(), -1);
+        QVERIFY(!ui.MFLX->currentIndex().isValid());
+        QVERIFY(ui.MFLX->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // Items are listed by slot: an empty name between items hides none of them.
+    void anEmptySlotBetweenItemsHidesNothing() {
+        Game game({Item("正宗", 3, 10, 8, 0, 1), ItemRecord{}, Item("孫子", 12, 1, 29, 1, 1)});
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        QCOMPARE(w.items().itemCount, 2);
+        QCOMPARE(ui.MFLX->model()->rowCount(), 2);
+        QCOMPARE(Cell(ui.MFLX, 1, 1), QStringLiteral("3"));
+        QCOMPARE(Cell(ui.MFLX, 1, 2), QStringLiteral("孫子"));
+        w.pickRow(2);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("孫子"));
+        SetName(w, QStringLiteral("呉子"));
+        ui.Command8->click();
+        QCOMPARE(w.items().items[2].itemName, Name("呉子"));
+        QVERIFY(IsItemNameEmpty(w.items().items[1], kEditionJP));
+        // Add fills the gap; the picked item keeps its pick although its row moved down.
+        SetName(w, QStringLiteral("村正"));
+        ui.Command5->click();
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+        QCOMPARE(ui.MFLX->model()->rowCount(), 3);
+        QCOMPARE(w.selectedItemRow(), 3);
+        QCOMPARE(ui.MFLX->currentIndex().row(), 2);
+        SetName(w, QStringLiteral("孫子"));
+        ui.Command8->click();
+        QCOMPARE(w.items().items[2].itemName, Name("孫子"));
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+    }
+
+    // What the game cannot keep as typed is named in one question before it is stored.
+    void aChangingStoreAsksOnceFirst() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        SetName(w, QStringLiteral("值段"));
+        Type(ui.Text2, QStringLiteral("沉香😀"));
+        game.shell.questionAnswers = {false};
+        ui.Command5->click();
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        const Message& asked = game.shell.shown[0];
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        for (const char* change : {"值 → 値", "沉 → 沈", "😀 → 〓"})
+            QVERIFY2(asked.text.contains(QString::fromUtf8(change)), qPrintable(asked.text));
+        QCOMPARE(w.items().itemCount, 3);  // No: nothing stored
+        QVERIFY(!w.hasUnsavedChanges());
+
+        game.shell.questionAnswers = {true};
+        ui.Command5->click();
+        QCOMPARE(game.shell.shown.size(), std::size_t{3});
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().items[3].itemName, Name("値段"));
+        QCOMPARE(Cp936ToUtf8(ShowItemText(w.items().items[3].itemBiography, kEditionJP)),
+                 std::string("沈香〓"));
+        QCOMPARE(Cell(ui.MFLX, 3, 2), QStringLiteral("値段"));
+
+        // An item picked and changed without touching its texts asks nothing about them.
+        w.pickRow(4);
+        QCOMPARE(ui.Text1->text(), QStringLiteral("値段"));
+        ui.CMD_CD[2]->click();
+        std::size_t shownBefore = game.shell.shown.size();
+        ui.Command8->click();
+        QCOMPARE(game.shell.shown.size(), shownBefore + 1);
+        QCOMPARE(w.items().items[3].itemOrigin, 2);
+
+        // Latin letters and digits are kept full-width: no question, and the fields show the
+        // item as stored.
+        SetName(w, QStringLiteral("Masa 1"));
+        shownBefore = game.shell.shown.size();
+        ui.Command8->click();
+        QCOMPARE(game.shell.shown.size(), shownBefore + 1);
+        QCOMPARE(game.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(ui.Text1->text(), QStringLiteral("Ｍａｓａ　１"));
+        QCOMPARE(Cell(ui.MFLX, 3, 2), QStringLiteral("Ｍａｓａ　１"));
+    }
+
+    // A name is empty when nothing of it reaches the game, whatever was typed; nothing is asked
+    // about a store that is refused.
+    void aNameThatConvertsToNothingIsRefused() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        const Message noName{"", "请输入名字!", MsgIcon::Stop, MsgButtons::Ok};
+        ui.Text1->setText(QStringLiteral("\t\u0001"));
+        ui.Command5->click();
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        QCOMPARE(game.shell.shown.back(), noName);
+        QCOMPARE(w.items().itemCount, 3);
+
+        w.pickRow(2);
+        ui.Text1->setText(QStringLiteral("\u0001"));
+        ui.Command8->click();
+        QCOMPARE(game.shell.shown.size(), std::size_t{2});
+        QCOMPARE(game.shell.shown.back(), noName);
+        QCOMPARE(w.items().items[1].itemName, Name("初花"));
+        QVERIFY(!w.hasUnsavedChanges());
+    }
+
+    // The name box takes no more than the 15 bytes of the field, counted in the edition's bytes,
+    // and shows the bytes used.
+    void theNameBoxTakesWhatFits() {
+        Game game(ThreeItems());
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        w.show();
+        ui.Text1->setFocus();
+        for (const QChar c : QStringLiteral("一二三四五六七八"))
+            Type(ui.Text1, QString(c));
+        QCOMPARE(ui.Text1->text(), QStringLiteral("一二三四五六七"));
+        auto* nameStatus = w.findChild<QLabel*>("Text1_status");
+        auto* biographyStatus = w.findChild<QLabel*>("Text2_status");
+        QVERIFY(nameStatus && nameStatus->isVisible());
+        QVERIFY2(nameStatus->text().contains(QStringLiteral("14/15")),
+                 qPrintable(nameStatus->text()));
+        QVERIFY(biographyStatus && biographyStatus->text().contains(QStringLiteral("/153")));
+        // Beside the boxes, clear of them and of the in-use list.
+        QVERIFY(!nameStatus->geometry().intersects(ui.Text1->geometry()));
+        QVERIFY(!biographyStatus->geometry().intersects(ui.Text2->geometry()));
+        QVERIFY(!biographyStatus->geometry().intersects(ui.COM_IO->geometry()));
+        // The description box takes no line break.
+        ui.Text2->setFocus();
+        Type(ui.Text2, QStringLiteral("妖刀"));
+        QTest::keyClick(ui.Text2, Qt::Key_Return);
+        Type(ui.Text2, QStringLiteral("也"));
+        QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("妖刀也"));
+    }
+
+    // The Traditional-Chinese edition stores Traditional typing outside GB2312 as itself.
+    void traditionalTypingReachesBig5() {
+        test::GameContext tc(kEditionTC);
+        ItemDataFile empty;
+        empty.header = ItemFileHeader();
+        test::WriteBytes(tc.game.itemFile(kEditionTC), SerializeItemFile(empty));
+        ItemEditorWindow w(tc.ctx);
+        const Controls ui(w);
+        SetName(w, QStringLiteral("衝天劍"));
+        ui.Command5->click();
+        QCOMPARE(tc.shell.shown.back().text, QStringLiteral("新宝物到位!!"));
+        QCOMPARE(w.items().items[0].itemName,
+                 Utf8ToBig5("衝天劍") + std::string(kItemNameBytes - 6, '\0'));
+        QCOMPARE(Cell(ui.MFLX, 0, 2), QStringLiteral("冲天剑"));
+    }
+
+    // A row outside the items leaves no value of the item picked before for Add: the level starts
+    // from its default option.
+    void addAfterAnEmptyRowStartsFromTheDefaults() {
+        Game game({Item("正宗", 3, 0, 8, 0, 1)});
+        ItemEditorWindow w(game.ctx);
+        const Controls ui(w);
+        w.pickRow(1);
+        QVERIFY(std::none_of(ui.Cmd_LV.begin(), ui.Cmd_LV.end(),
+                             [](auto* o) { return o->isChecked(); }));
+        w.show();
+        // A click below the last row picks nothing.
+        QTest::mouseClick(ui.MFLX->viewport(), Qt::LeftButton, {},
+                          QPoint(10, ui.MFLX->viewport()->height() - 5));
+        QCOMPARE(w.selectedItemRow(), -1);
+        QVERIFY(!ui.MFLX->currentIndex().isValid());
+        QVERIFY(ui.Cmd_LV[0]->isChecked());
+        QVERIFY(ui.Cmd_Zol[8]->isChecked());  // an option the item had stays
+        SetName(w, QStringLiteral("村正"));
+        ui.Command5->click();
+        QCOMPARE(w.items().items[1].itemLevel, 10);
+        QCOMPARE(w.items().items[1].itemKind, 8);
+        QCOMPARE(w.items().items[1].itemName, Name("村正"));
+    }
+
     void anUnreadableItemFileIsNeverOverwritten() {
         Game game(ThreeItems());
         fs::remove(game.itemFile);
