@@ -1,8 +1,9 @@
 // The portrait browser's page switch, up to the painted thumbnail area, beside the pure decoding
 // of the same 40 pictures: from a cold picture cache (every thumbnail decoded and scaled) and from
 // a warm one (a page seen before). Also a group switch into the extended set and a hover with its
-// three decodes. The libraries are the demo game's, middle pictures of 60 x 64 texels in 64-texel
-// textures, some of them plain pixels or 128-texel textures.
+// three decodes. The pictures are the demo game's, drawn at the sizes of the boxes they fill
+// (large 200 x 240 in 256-texel textures, middle 96 x 120 in 128-texel ones, small 60 x 60 in
+// 64-texel ones) and stored as block textures, every ninth as plain pixels.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench_browser
 
 #include <benchmark/benchmark.h>
@@ -14,8 +15,9 @@
 #include <memory>
 
 #include "core/config/paths.h"
+#include "core/portrait/library_writer.h"
 #include "core/portrait/portrait_library.h"
-#include "demo/demo_game.h"
+#include "demo/demo_pictures.h"
 #include "ui/browser/portrait_browser_window.h"
 #include "ui/browser/portrait_preview_window.h"
 #include "ui/common/app_context.h"
@@ -37,6 +39,25 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// The library of one size: 0 large, 1 middle, 2 small.
+Bytes Library(demo::PortraitSet set, int size) {
+    static constexpr int kWidth[3] = {200, 96, 60}, kHeight[3] = {240, 120, 60};
+    const int w = kWidth[size], h = kHeight[size];
+    const int side = PortraitTextureSide(w);
+    std::vector<LibraryPicture> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        const QImage image = demo::DrawPortrait(set, i, w, h, side);
+        LibraryPicture p{static_cast<std::int16_t>(w), static_cast<std::int16_t>(h),
+                         kBlockTextureFormat, demo::EncodeBlocks(image)};
+        if (i % 9 == 8) {
+            p.format = 0x0020;
+            p.data = demo::PlainPixels(image, true);
+        }
+        pictures.push_back(std::move(p));
+    }
+    return BuildPortraitLibrary(pictures);
+}
+
 struct Browser {
     fs::path root = fs::temp_directory_path() / "kestrix-bench-browser";
     ScriptedShell shell;
@@ -50,9 +71,9 @@ struct Browser {
         ctx.paths.EditKaoPath = root.string() + "/edit\\";
         for (int k = 0; k < 3; ++k) {
             WriteFile(NativePath(ctx.paths.KaoLibPaths()[static_cast<std::size_t>(k)]),
-                      demo::PortraitLibraryFile(demo::PortraitSet::Main, kPictures, k));
+                      Library(demo::PortraitSet::Main, k));
             WriteFile(NativePath(ctx.paths.EditKaoLibPaths()[static_cast<std::size_t>(k)]),
-                      demo::PortraitLibraryFile(demo::PortraitSet::Extended, kPictures, k));
+                      Library(demo::PortraitSet::Extended, k));
         }
         window = std::make_unique<PortraitBrowserWindow>(ctx, nullptr);
         window->open();

@@ -49,19 +49,21 @@ QPixmap BrowserPortraits::picture(PortraitSet set, PortraitSize size, std::int32
     if (const QPixmap* known = pictures_.object(key);
         known && (known->isNull() || known->size() == box))
         return *known;
+    const PortraitLibrary* from = library(set, size);
+    if (!from)
+        return {};  // a library that could not be opened is not tried again anyway
     QPixmap pixmap;
-    if (const PortraitLibrary* from = library(set, size)) {
-        const RgbImage image = drawer_.Draw(*from, index);
-        ++decodeCount_;
-        if (!image.empty()) {
-            const QImage rgb(image.pixels.data(), image.width, image.height, image.width * 3,
-                             QImage::Format_RGB888);
-            pixmap = QPixmap::fromImage(
-                rgb.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-    } else {
-        // Nothing is kept for a library that is not open: it is not tried again anyway.
-        return pixmap;
+    const RgbImage image = drawer_.Draw(*from, index);
+    ++decodeCount_;
+    if (!image.empty()) {
+        // Scaled as 32-bit pixels: Qt's smooth scaler works on those directly and in one
+        // thread; a picture of its box's size is not scaled at all.
+        QImage rgb = QImage(image.pixels.data(), image.width, image.height, image.width * 3,
+                            QImage::Format_RGB888)
+                         .convertToFormat(QImage::Format_RGB32);
+        if (rgb.size() != box)
+            rgb = rgb.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap = QPixmap::fromImage(std::move(rgb));
     }
     // A picture that cannot be drawn is kept too, so that it is not decoded again and again.
     const qsizetype cost = std::max<qsizetype>(1, pixmap.width() * pixmap.height() * 4 / 1024);
