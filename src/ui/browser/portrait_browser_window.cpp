@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kColumns = 8;
 const QColor kEmptyThumbnail(0, 0, 64);
+const QColor kChosenFrame(255, 222, 89);
 
 QRect ThumbnailTwips(int i) {
     return {360 + 1800 * (i % kColumns), 240 + 1920 * (i / kColumns), 1440, 1800};
@@ -69,9 +70,10 @@ void PortraitThumbnail::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!chosen_)
         return;
+    // Brighter and wider than the gold frames of the background, so that it stands out.
     QPainter p(this);
-    p.setPen(QPen(colours::kGold, 3));
-    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    p.setPen(QPen(kChosenFrame, 4));
+    p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
 PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
@@ -191,7 +193,6 @@ void PortraitBrowserWindow::drawPage() {
                                                           thumbnail->size())
                                      : QPixmap());
         thumbnail->setCursor(picture ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        thumbnail->setToolTip(picture ? QStringLiteral("CG:%1").arg(*picture) : QString());
     }
     choose(std::min(chosen_, std::max(0, filledThumbnails() - 1)));
     reportLibraryProblems();
