@@ -93,6 +93,8 @@ PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
         groupList_->addItem(FromUtf8(group.captionUtf8));
     groupList_->setGeometry(0, 0, Px(2655), Px(360) - 1);
     connect(groupList_, &QComboBox::currentIndexChanged, this, &PortraitBrowserWindow::showGroup);
+    // Once a group is chosen the keyboard goes back to its thumbnails.
+    connect(groupList_, &QComboBox::activated, this, [this] { thumbnailArea_->setFocus(); });
 
     static constexpr std::array<const char*, kPageButtons> kPageCaptions{"①", "②", "③",
                                                                          "④", "⑤", "⑥"};

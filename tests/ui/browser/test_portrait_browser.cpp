@@ -296,6 +296,14 @@ class PortraitBrowserTest : public QObject {
         BrowserGame game;
         QPointer<PortraitBrowserWindow> browser = OpenBrowser(game.ctx);
         QWidget* area = Child(*browser, "Picture1");
+        // A group chosen in the list hands the keyboard back to the thumbnails.
+        browser->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        auto* groups = Child<QComboBox>(*browser, "Com_CG");
+        groups->setFocus();
+        QTest::keyClick(groups, Qt::Key_Down);
+        QCOMPARE(browser->currentGroup(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), area);
         browser->showGroup(4);  // 史实武将⑤
         for (int i = 0; i < 39; ++i)
             QTest::keyClick(area, Qt::Key_Right);
