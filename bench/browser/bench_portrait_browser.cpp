@@ -173,6 +173,18 @@ void HoverCold(benchmark::State& state) {
 }
 BENCHMARK(HoverCold)->Unit(benchmark::kMillisecond);
 
+// A first opening: the window built, the libraries of the first group opened (their tables
+// only) and its first page decoded and painted.
+void OpenBrowser(benchmark::State& state) {
+    Browser& b = TheBrowser();
+    for (auto _ : state) {
+        PortraitBrowserWindow window(b.ctx, nullptr);
+        window.open();
+        benchmark::DoNotOptimize(window.findChild<QWidget*>("Picture1")->grab());
+    }
+}
+BENCHMARK(OpenBrowser)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -12,26 +12,33 @@ namespace {
 
 using namespace colours;
 
-// Seigaiha, the overlapping wave arcs, in faint gold over the whole of `area`.
-void DrawWaves(QPainter& p, const QRectF& area, double radius, const QColor& colour) {
-    p.save();
-    p.setClipRect(area);
-    p.setBrush(Qt::NoBrush);
-    QPen pen(colour);
-    pen.setWidthF(1.0);
-    p.setPen(pen);
-    const double stepX = radius * 2.0;
-    const double stepY = radius * 0.5;
-    int row = 0;
-    for (double y = area.top(); y < area.bottom() + radius; y += stepY, ++row) {
-        const double shift = (row % 2) * radius;
-        for (double x = area.left() - radius + shift; x < area.right() + radius; x += stepX) {
-            for (int ring = 1; ring <= 3; ++ring) {
-                const double r = radius * ring / 3.0;
-                p.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), 0, 180 * 16);
+// Seigaiha, the overlapping wave arcs, in faint gold over the whole of `area`: rows of arcs half
+// a radius apart, every other row shifted by a radius. The pattern repeats every 2r across and r
+// down, so one tile of that size is drawn (with the arcs of its neighbours that reach into it)
+// and laid over the area.
+void DrawWaves(QPainter& p, const QRectF& area, int radius, const QColor& colour) {
+    QPixmap tile(2 * radius, radius);
+    tile.fill(Qt::transparent);
+    {
+        QPainter t(&tile);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setBrush(Qt::NoBrush);
+        t.setPen(QPen(colour, 1.0));
+        for (int row = -2; row <= 4; ++row) {
+            const double y = row * radius * 0.5;
+            const double shift = (row & 1) * radius;
+            for (int column = -1; column <= 1; ++column) {
+                const double x = column * 2.0 * radius + shift;
+                for (int ring = 1; ring <= 3; ++ring) {
+                    const double r = radius * ring / 3.0;
+                    t.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), 0, 180 * 16);
+                }
             }
         }
     }
+    p.save();
+    p.setBrushOrigin(area.topLeft());
+    p.fillRect(area, QBrush(tile));
     p.restore();
 }
 
@@ -73,7 +80,7 @@ QPixmap ThumbnailAreaPicture(QSize size, const std::vector<QRect>& places) {
     p.fillRect(r, night);
     QColor wave = kGold;
     wave.setAlpha(28);
-    DrawWaves(p, r, 26.0, wave);
+    DrawWaves(p, r, 26, wave);
     // A pale moon low in the right corner, behind the thumbnails.
     QRadialGradient moon(QPointF(r.right() - 110, r.bottom() - 90), 150);
     moon.setColorAt(0.0, QColor(251, 239, 208, 70));
@@ -82,6 +89,21 @@ QPixmap ThumbnailAreaPicture(QSize size, const std::vector<QRect>& places) {
     DrawGoldRule(p, r, 3);
     for (const QRect& place : places)
         DrawBoxFrame(p, place);
+    return pix;
+}
+
+QPixmap BrowserWindowPicture(QSize size) {
+    QPixmap pix(size);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+    QLinearGradient paper(r.topLeft(), r.bottomRight());
+    paper.setColorAt(0.0, QColor(246, 238, 219));
+    paper.setColorAt(1.0, kParchmentDark);
+    p.fillRect(r, paper);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kLacquer, 3));
+    p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
     return pix;
 }
 
@@ -96,7 +118,7 @@ QPixmap PreviewPicture(QSize size, const std::vector<QRect>& boxes) {
     p.fillRect(r, lacquer);
     QColor wave = kGold;
     wave.setAlpha(30);
-    DrawWaves(p, r, 18.0, wave);
+    DrawWaves(p, r, 18, wave);
     DrawGoldRule(p, r, 2);
     for (const QRect& box : boxes)
         DrawBoxFrame(p, box);

@@ -85,7 +85,7 @@ PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("CG一览"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixClientTwips(this, 15180, 10890);
-    SetBackground(this, WindowBackground(size()));
+    SetBackground(this, BrowserWindowPicture(size()));
 
     groupList_ = new QComboBox(this);
     groupList_->setObjectName(QStringLiteral("Com_CG"));
@@ -149,11 +149,7 @@ void PortraitBrowserWindow::open() {
     raise();
     activateWindow();
     thumbnailArea_->setFocus();
-    // Each opening starts at the first group, whichever the list showed.
-    if (groupList_->currentIndex() != 0)
-        groupList_->setCurrentIndex(0);
-    else
-        showGroup(0);
+    showGroup(0);
 }
 
 void PortraitBrowserWindow::showGroup(int group) {
