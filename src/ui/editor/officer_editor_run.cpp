@@ -5,6 +5,7 @@
 
 #include "core/config/paths.h"
 #include "core/io/messages.h"
+#include "ui/browser/portrait_browser_opener.h"
 #include "ui/common/library_check.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
@@ -41,6 +42,7 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 
     run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);
     OfficerEditorWindow& editor = *run->editor_;
+    run->portraitBrowser_ = std::make_unique<PortraitBrowserOpener>(ctx, editor);
     if (makeList) {
         DockedListWindow list = makeList(ctx, *run->document_);
         run->list_.reset(list.window);

@@ -22,6 +22,7 @@ namespace kestrix::ui {
 
 class OfficerDocument;
 class OfficerEditorWindow;
+class PortraitBrowserOpener;
 
 // A list window made for a run: a top-level window (not yet shown) and whether it follows the
 // editor now.
@@ -56,6 +57,7 @@ class OfficerEditorRun {
     std::unique_ptr<OfficerDocument> document_;
     std::unique_ptr<OfficerEditorWindow> editor_;
     std::unique_ptr<QWidget> list_;
+    std::unique_ptr<PortraitBrowserOpener> portraitBrowser_;  // Form_CGBR for the editor
 };
 
 }  // namespace kestrix::ui

@@ -1,0 +1,28 @@
+#pragma once
+// Opens the portrait browser for an officer editor when its portrait button asks, and hands the
+// pick back to the editor. One browser at a time: asking again brings the open one forward.
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/common/app_context.h"
+
+namespace kestrix::ui {
+
+class OfficerEditorWindow;
+class PortraitBrowserWindow;
+
+class PortraitBrowserOpener : public QObject {
+    Q_OBJECT
+  public:
+    PortraitBrowserOpener(AppContext& ctx, OfficerEditorWindow& editor);
+
+  private:
+    void open();
+
+    AppContext& ctx_;
+    OfficerEditorWindow& editor_;
+    QPointer<PortraitBrowserWindow> browser_;
+};
+
+}  // namespace kestrix::ui

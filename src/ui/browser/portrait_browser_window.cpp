@@ -1,0 +1,301 @@
+#include "ui/browser/portrait_browser_window.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/portrait/portrait_groups.h"
+#include "ui/browser/browser_art.h"
+#include "ui/browser/portrait_preview_window.h"
+#include "ui/common/art.h"
+#include "ui/common/geometry.h"
+#include "ui/common/text.h"
+
+namespace kestrix::ui {
+
+namespace {
+
+constexpr int kColumns = 8;
+const QColor kEmptyThumbnail(0, 0, 64);
+const QColor kChosenFrame(255, 222, 89);
+
+QRect ThumbnailTwips(int i) {
+    return {360 + 1800 * (i % kColumns), 240 + 1920 * (i / kColumns), 1440, 1800};
+}
+
+}  // namespace
+
+PortraitThumbnail::PortraitThumbnail(QWidget* parent) : QLabel(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kEmptyThumbnail);
+    setPalette(pal);
+    // Moves without a button pressed keep the preview beside the cursor.
+    setMouseTracking(true);
+}
+
+void PortraitThumbnail::setChosen(bool chosen) {
+    if (chosen_ == chosen)
+        return;
+    chosen_ = chosen;
+    update();
+}
+
+void PortraitThumbnail::enterEvent(QEnterEvent* event) {
+    Q_EMIT entered(event->globalPosition().toPoint());
+    QLabel::enterEvent(event);
+}
+
+void PortraitThumbnail::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT moved(event->globalPosition().toPoint());
+    QLabel::mouseMoveEvent(event);
+}
+
+void PortraitThumbnail::leaveEvent(QEvent* event) {
+    Q_EMIT left();
+    QLabel::leaveEvent(event);
+}
+
+void PortraitThumbnail::mousePressEvent(QMouseEvent* event) {
+    // Any button picks.
+    Q_EMIT pressed();
+    event->accept();
+}
+
+void PortraitThumbnail::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!chosen_)
+        return;
+    // Brighter and wider than the gold frames of the background, so that it stands out.
+    QPainter p(this);
+    p.setPen(QPen(kChosenFrame, 4));
+    p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
+PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx),
+      portraits_(ctx.paths.KaoLibPaths(), ctx.paths.EditKaoLibPaths()) {
+    setObjectName(QStringLiteral("Form_CGBR"));
+    setWindowTitle(QStringLiteral("CG一览"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixClientTwips(this, 15180, 10890);
+    SetBackground(this, BrowserWindowPicture(size()));
+
+    groupList_ = new QComboBox(this);
+    groupList_->setObjectName(QStringLiteral("Com_CG"));
+    for (const PortraitGroup& group : PortraitGroupTable::Groups())
+        groupList_->addItem(FromUtf8(group.captionUtf8));
+    groupList_->setGeometry(0, 0, Px(2655), Px(360) - 1);
+    connect(groupList_, &QComboBox::currentIndexChanged, this, &PortraitBrowserWindow::showGroup);
+    // Once a group is chosen the keyboard goes back to its thumbnails.
+    connect(groupList_, &QComboBox::activated, this, [this] { thumbnailArea_->setFocus(); });
+
+    static constexpr std::array<const char*, kPageButtons> kPageCaptions{"①", "②", "③",
+                                                                         "④", "⑤", "⑥"};
+    for (int k = 0; k < kPageButtons; ++k) {
+        auto* button =
+            new PictureButton(QString::fromUtf8(kPageCaptions[static_cast<std::size_t>(k)]), this);
+        button->setObjectName(QStringLiteral("Cmd_CGPG(%1)").arg(k));
+        button->setFont(PartFont(QStringLiteral("宋体"), 10.0, true));
+        button->setCheckable(true);
+        // The keyboard stays with the thumbnails.
+        button->setFocusPolicy(Qt::NoFocus);
+        PlaceTwips(button, 2640 + 480 * k, 0, 375, 375);
+        connect(button, &QAbstractButton::clicked, this, [this, k] { showPage(k); });
+        pageButtons_[static_cast<std::size_t>(k)] = button;
+    }
+
+    thumbnailArea_ = new QWidget(this);
+    thumbnailArea_->setObjectName(QStringLiteral("Picture1"));
+    thumbnailArea_->setFocusPolicy(Qt::StrongFocus);
+    PlaceTwips(thumbnailArea_, 0, 360, 15000, 9900);
+    std::vector<QRect> places;
+    for (int i = 0; i < kThumbnails; ++i) {
+        const QRect t = ThumbnailTwips(i);
+        auto* thumbnail = new PortraitThumbnail(thumbnailArea_);
+        thumbnail->setObjectName(QStringLiteral("CGBR(%1)").arg(i));
+        PlaceTwips(thumbnail, t.x(), t.y(), t.width(), t.height());
+        places.push_back(thumbnail->geometry());
+        connect(thumbnail, &PortraitThumbnail::entered, this,
+                [this, i](QPoint cursor) { showPreview(i, cursor); });
+        connect(thumbnail, &PortraitThumbnail::moved, this, [this, i](QPoint cursor) {
+            if (previewThumbnail_ == i)
+                preview_->follow(cursor);
+        });
+        connect(thumbnail, &PortraitThumbnail::left, this, [this, i] {
+            if (previewThumbnail_ == i)
+                hidePreview();
+        });
+        connect(thumbnail, &PortraitThumbnail::pressed, this, [this, i] { pick(i); });
+        thumbnails_[static_cast<std::size_t>(i)] = thumbnail;
+    }
+    SetBackground(thumbnailArea_, ThumbnailAreaPicture(thumbnailArea_->size(), places));
+    setFocusProxy(thumbnailArea_);
+
+    preview_ = new PortraitPreviewWindow(this);
+}
+
+PortraitBrowserWindow::~PortraitBrowserWindow() = default;
+
+void PortraitBrowserWindow::open() {
+    CenterOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+    thumbnailArea_->setFocus();
+    showGroup(0);
+}
+
+void PortraitBrowserWindow::showGroup(int group) {
+    if (!PortraitGroupTable::IsValidGroup(group))
+        return;
+    hidePreview();
+    currentGroup_ = group;
+    if (groupList_->currentIndex() != group) {
+        const QSignalBlocker quiet(groupList_);
+        groupList_->setCurrentIndex(group);
+    }
+    const int pages = PortraitGroupTable::Group(group).Pages();
+    for (int k = 0; k < kPageButtons; ++k)
+        pageButtons_[static_cast<std::size_t>(k)]->setVisible(k < pages);
+    currentPage_ = 0;
+    chosen_ = 0;
+    drawPage();
+}
+
+void PortraitBrowserWindow::showPage(int page) {
+    if (page < 0 || page >= PortraitGroupTable::Group(currentGroup_).Pages())
+        return;
+    hidePreview();
+    currentPage_ = page;
+    drawPage();
+}
+
+void PortraitBrowserWindow::drawPage() {
+    // A page decodes in one go, in milliseconds, and only its missing pictures: no other draw
+    // can come between its thumbnails.
+    const PortraitGroup& group = PortraitGroupTable::Group(currentGroup_);
+    for (int k = 0; k < kPageButtons; ++k)
+        pageButtons_[static_cast<std::size_t>(k)]->setChecked(k == currentPage_);
+    for (int i = 0; i < kThumbnails; ++i) {
+        PortraitThumbnail* thumbnail = thumbnails_[static_cast<std::size_t>(i)];
+        const std::optional<std::int32_t> picture =
+            PortraitGroupTable::PictureAt(currentGroup_, currentPage_, i);
+        thumbnail->setPixmap(picture ? portraits_.picture(group.set, PortraitSize::Middle, *picture,
+                                                          thumbnail->size())
+                                     : QPixmap());
+        thumbnail->setCursor(picture ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    choose(std::min(chosen_, std::max(0, filledThumbnails() - 1)));
+    reportLibraryProblems();
+}
+
+int PortraitBrowserWindow::filledThumbnails() const {
+    const PortraitGroup& group = PortraitGroupTable::Group(currentGroup_);
+    const int first = group.groupFirst + PortraitGroup::kThumbnailsPerPage * currentPage_;
+    return std::clamp(group.groupLast - first + 1, 0, kThumbnails);
+}
+
+void PortraitBrowserWindow::choose(int thumbnail) {
+    chosen_ = thumbnail;
+    for (int i = 0; i < kThumbnails; ++i)
+        thumbnails_[static_cast<std::size_t>(i)]->setChosen(i == chosen_);
+}
+
+void PortraitBrowserWindow::showPreview(int thumbnail, QPoint cursor) {
+    const std::optional<std::int32_t> picture =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!picture)
+        return;
+    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    std::array<QPixmap, 3> pictures;
+    for (int k = 0; k < 3; ++k) {
+        pictures[static_cast<std::size_t>(k)] = portraits_.picture(
+            set, static_cast<PortraitSize>(k), *picture, PortraitPreviewWindow::boxSize(k));
+    }
+    // The keyboard follows the mouse, so that Enter picks what the preview shows.
+    choose(thumbnail);
+    if (const std::vector<Problem> problems = portraits_.takeProblems(); !problems.empty()) {
+        // The message takes the mouse; the next hover shows the preview.
+        for (const Problem& problem : problems)
+            ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+        return;
+    }
+    preview_->setPortrait(*picture, pictures);
+    preview_->follow(cursor);
+    previewThumbnail_ = thumbnail;
+    preview_->show();
+}
+
+void PortraitBrowserWindow::hidePreview() {
+    previewThumbnail_ = -1;
+    preview_->hide();
+}
+
+void PortraitBrowserWindow::pick(int thumbnail) {
+    const std::optional<std::int32_t> picture =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!picture)
+        return;
+    hidePreview();
+    Q_EMIT portraitPicked(PortraitGroupTable::SelectionOf(currentGroup_, *picture));
+    close();
+}
+
+void PortraitBrowserWindow::reportLibraryProblems() {
+    for (const Problem& problem : portraits_.takeProblems())
+        ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+}
+
+void PortraitBrowserWindow::keyPressEvent(QKeyEvent* event) {
+    const int filled = filledThumbnails();
+    auto move = [&](int step) {
+        const int to = chosen_ + step;
+        if (to >= 0 && to < filled)
+            choose(to);
+    };
+    switch (event->key()) {
+        case Qt::Key_Left:
+            move(-1);
+            break;
+        case Qt::Key_Right:
+            move(1);
+            break;
+        case Qt::Key_Up:
+            move(-kColumns);
+            break;
+        case Qt::Key_Down:
+            move(kColumns);
+            break;
+        case Qt::Key_PageUp:
+            showPage(currentPage_ - 1);
+            break;
+        case Qt::Key_PageDown:
+            showPage(currentPage_ + 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pick(chosen_);
+            break;
+        case Qt::Key_Escape:
+            close();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void PortraitBrowserWindow::hideEvent(QHideEvent* event) {
+    hidePreview();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace kestrix::ui
