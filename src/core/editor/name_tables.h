@@ -14,6 +14,7 @@
 #include "core/config/edition.h"
 #include "core/io/problem.h"
 #include "core/officer/officer_record.h"
+#include "core/officer/portrait_numbers.h"
 
 namespace kestrix {
 
@@ -70,13 +71,21 @@ class HistoricalRoster {
     static RosterRow NewOfficerRow(const OfficerSlot& slot, Edition edition);
     // Rows 1193 .. 1500, 1506 .. 1600, 1666, 1692 .. 2000, 2071 .. 2200 and 2213 .. 2240.
     static bool IsPlaceholderRow(int row);
-    // The built-in row used while no table file is loaded: row 0 with the column titles, the
-    // placeholder rows, and "武将<officer number>" with abilities 1 for every other row.
+    // The built-in row used while no table file is loaded: row 0 with the column titles, every
+    // other row empty with abilities 1.
     static RosterRow StandInRow(int row);
+
+    // A row with no name outside the placeholder ranges: an officer whose data the table lacks.
+    bool IsStandInRow(int row) const;
+    // The name a list shows for row r: the row's name, or "#<officer number>" for a stand-in.
+    std::string ShownName(int row) const;
 
   private:
     std::vector<RosterRow> rows_;
 };
+
+// The portrait a roster row shows; none when its portrait number is empty (no face is known).
+std::optional<PortraitPicture> RosterPicture(const RosterRow& row);
 
 inline constexpr int kCastleCount = 66;
 inline constexpr std::int32_t kDefaultCastle = 36;  // 室町御所

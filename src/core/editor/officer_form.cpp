@@ -32,8 +32,8 @@ void ShowRelated(std::int32_t v, const HistoricalRoster& roster, RelatedOfficerV
     const RosterRow* cells = row ? roster.Row(*row) : nullptr;
     if (cells == nullptr)
         return;
-    view.name = cells->name;
-    view.picture = PictureOfSelection(RosterPortraitIndex(NumberOfText(cells->portraitNumber)));
+    view.name = roster.ShownName(*row);
+    view.picture = RosterPicture(*cells);
     view.number = Decimal(v);
 }
 

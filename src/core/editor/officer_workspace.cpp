@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/config/paths.h"
+#include "core/editor/roster_table.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
@@ -77,10 +78,8 @@ OfficerForm OfficerWorkspace::DefaultForm() const {
     form.related = {};
     RelatedOfficerView& affinity = form.related[kAffinityBox];
     affinity.number = std::to_string(kDefaultAffinityOfficer);
-    if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer)) {
-        if (const RosterRow* cells = names_.roster.Row(*row))
-            affinity.name = cells->name;
-    }
+    if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer))
+        affinity.name = names_.roster.ShownName(*row);
     affinity.picture = PictureOfSelection(0);
     form.abilities = {"70", "70", "70", "70", "70"};
     form.aptitudes = {};
@@ -102,7 +101,7 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
     TableLoadInfo info;
     if (!rosterLoaded_) {
         if (const Outcome<> rows =
-                names_.roster.LoadBuiltInRows(files_.programFolder / kRosterTableFile);
+                LoadRosterInUse(names_.roster, files_.programFolder, files_.userDataFolder);
             !rows) {
             info.rosterNote = rows.problem().Text();
         }

@@ -3,9 +3,11 @@
 #include <QWidget>
 
 #include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/io/messages.h"
 #include "ui/common/library_check.h"
 #include "ui/common/text.h"
+#include "ui/dialogs/editor_dialogs.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_window.h"
 
@@ -18,12 +20,14 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 
     std::unique_ptr<OfficerEditorRun> run(new OfficerEditorRun);
     run->document_ = std::make_unique<OfficerDocument>(
-        ctx.edition, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),
-                                           NativePath(ctx.paths.BushouFolder), ctx.programFolder});
+        ctx.edition,
+        OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath), NativePath(ctx.paths.BushouFolder),
+                              ctx.programFolder, UserDataFolder()});
     const Outcome<TableLoadInfo> loaded = run->document_->load();
 
     run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);
     OfficerEditorWindow& editor = *run->editor_;
+    run->dialogs_ = std::make_unique<EditorDialogs>(ctx, *run->document_, editor);
     if (makeList) {
         DockedListWindow list = makeList(ctx, *run->document_);
         run->list_.reset(list.window);

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace kestrix::ui {
 
+class EditorDialogs;
 class OfficerDocument;
 class OfficerEditorWindow;
 
@@ -48,6 +49,7 @@ class OfficerEditorRun {
     OfficerDocument& document() { return *document_; }
     OfficerEditorWindow& editor() { return *editor_; }
     QWidget* listWindow() { return list_.get(); }
+    EditorDialogs& dialogs() { return *dialogs_; }
 
   private:
     OfficerEditorRun() = default;
@@ -56,6 +58,7 @@ class OfficerEditorRun {
     std::unique_ptr<OfficerDocument> document_;
     std::unique_ptr<OfficerEditorWindow> editor_;
     std::unique_ptr<QWidget> list_;
+    std::unique_ptr<EditorDialogs> dialogs_;
 };
 
 }  // namespace kestrix::ui

@@ -741,6 +741,21 @@ void OfficerEditorWindow::setPortrait(std::int32_t selection) {
     portraitBox_->setPixmap(portraitPixmap(portraitPicture_, true, portraitBox_->size()));
 }
 
+void OfficerEditorWindow::setAbilities(const std::array<std::string, 5>& abilities) {
+    for (std::size_t i = 0; i < abilityLabels_.size(); ++i)
+        abilityLabels_[i]->setText(Number(abilities[i]));
+}
+
+void OfficerEditorWindow::setCastle(std::int32_t castle, const std::string& name) {
+    selectedCastle_ = castle;
+    castleNameLabel_->setText(ScriptBytesToText(name, document_.script()));
+}
+
+void OfficerEditorWindow::setBloodClan(const std::string& label, const std::string& value) {
+    bloodClanText_->setText(ScriptBytesToText(label, document_.script()));
+    bloodClanValue_->setText(Number(value));
+}
+
 void OfficerEditorWindow::reportProblem(const Problem& problem) {
     ctx_.shell.error(this, kPromptTitle, FromUtf8(problem.Text()));
 }
