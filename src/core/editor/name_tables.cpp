@@ -146,7 +146,9 @@ std::string HistoricalRoster::ShownName(int row) const {
 }
 
 std::optional<PortraitPicture> RosterPicture(const RosterRow& row) {
-    if (TrimSpaces(row.portraitNumber).empty())
+    // Empty in stand-in and placeholder rows, "CG" in the title row: no face is known.
+    const std::string cell = TrimSpaces(row.portraitNumber);
+    if (cell.empty() || cell.front() < '0' || cell.front() > '9')
         return std::nullopt;
     return PictureOfSelection(RosterPortraitIndex(NumberOfText(row.portraitNumber)));
 }

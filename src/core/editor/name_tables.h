@@ -84,7 +84,7 @@ class HistoricalRoster {
     std::vector<RosterRow> rows_;
 };
 
-// The portrait a roster row shows; none when its portrait number is empty (no face is known).
+// The portrait a roster row shows; none when its portrait cell holds no number (no face known).
 std::optional<PortraitPicture> RosterPicture(const RosterRow& row);
 
 inline constexpr int kCastleCount = 66;
