@@ -78,9 +78,12 @@ OfficerForm OfficerWorkspace::DefaultForm() const {
     form.related = {};
     RelatedOfficerView& affinity = form.related[kAffinityBox];
     affinity.number = std::to_string(kDefaultAffinityOfficer);
-    if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer))
+    if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer)) {
         affinity.name = names_.roster.ShownName(*row);
-    affinity.picture = PictureOfSelection(0);
+        // A stand-in row has no face to show.
+        if (const RosterRow* cells = names_.roster.Row(*row))
+            affinity.picture = RosterPicture(*cells);
+    }
     form.abilities = {"70", "70", "70", "70", "70"};
     form.aptitudes = {};
     form.selectedCastle = kDefaultCastle;

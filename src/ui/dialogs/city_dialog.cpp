@@ -40,9 +40,10 @@ QPixmap MapPicture(QSize size) {
     QPainter p(&map);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath land;
+    land.setFillRule(Qt::WindingFill);  // overlapping fields are one island, not holes
     for (const QPoint& place : kIconPlaces) {
         const QPointF centre(Px(place.x() + kIconTwips / 2), Px(place.y() + kIconTwips / 2));
-        land.addEllipse(centre, 34, 30);
+        land.addEllipse(centre, 40, 34);
     }
     land = land.simplified();
     p.setPen(QPen(colours::kGold, 2));

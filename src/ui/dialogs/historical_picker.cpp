@@ -46,6 +46,7 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("史武将选择"));
     resize(Px(kWidthTwips), Px(kHeightTwips));
+    SetBackground(this, WindowBackground(size()));
 
     model_ = new RosterListModel(document, this);
     proxy_ = new RosterFilterProxy(this);

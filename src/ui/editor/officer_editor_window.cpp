@@ -247,7 +247,18 @@ void OfficerEditorWindow::buildNames() {
     });
     bloodClanText_ = new QLabel(this);
     bloodClanText_->setObjectName(QStringLiteral("Label7(0)"));
-    bloodClanText_->hide();
+    // The blood clan is taken from an officer of the historical roster (picker mode 99).
+    auto* clanCaption =
+        MakeLabel(this, QStringLiteral("bloodClanCaption"), QStringLiteral("血族"),
+                  PartFont(QStringLiteral("黑体"), 10.5, true), colours::kInk);
+    PlaceTwips(clanCaption, 5400, 470, 800, 270);
+    bloodClanText_->setAccessibleName(QStringLiteral("血族"));
+    PlaceTwips(bloodClanText_, 5400, 760, 1300, 255);
+    auto* clanButton =
+        makeButton(QStringLiteral("查"), QStringLiteral("Command1"), 6760, 730, 600, 330);
+    clanButton->setAccessibleDescription(QStringLiteral("血族"));
+    connect(clanButton, &QAbstractButton::clicked, this,
+            [this] { Q_EMIT relatedOfficerPickRequested(99); });
     bloodClanValue_ = new QLineEdit(this);
     bloodClanValue_->setObjectName(QStringLiteral("tx_XZ"));
     bloodClanValue_->hide();

@@ -93,7 +93,8 @@ class OfficerEditorWindow : public QWidget {
     // Pic_Chang_LL(0): the ability dialog; Pic_Chang_LL(7): the castle dialog.
     void abilityDialogRequested();
     void castleDialogRequested();
-    // Pic_Chang_LL(3 .. 6): the historical picker for related-officer row pickerMode − 3.
+    // Pic_Chang_LL(3 .. 6): the historical picker for related-officer row pickerMode − 3;
+    // Command1 "查": the picker for the blood clan (pickerMode 99).
     void relatedOfficerPickRequested(int pickerMode);
     // Pic_CG(0): the portrait browser.
     void portraitBrowserRequested();

@@ -299,6 +299,27 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(picker.list_->model()->rowCount(), all);
     }
 
+    void bloodClanIsTakenFromARosterOfficer() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        Click(editor, "Command1");
+        HistoricalPicker* picker = run->dialogs().picker();
+        QVERIFY(picker && picker->isVisible());
+        QCOMPARE(picker->pickerMode(), 99);
+        QVERIFY(picker->selectRow(339));
+        Click(*picker, "Command1");
+        QCOMPARE(Text(editor, "Label7(0)"), QStringLiteral("织田信长"));
+        QCOMPARE(Text(editor, "tx_XZ"), QStringLiteral("44"));
+        QCOMPARE(editor.form().bloodClan, std::string("44"));
+        // A source without a blood clan gives none.
+        Click(editor, "Command1");
+        QVERIFY(picker->selectRow(338));
+        Click(*picker, "Command1");
+        QCOMPARE(Text(editor, "Label7(0)"), QStringLiteral("无血族"));
+        QCOMPARE(Text(editor, "tx_XZ"), QStringLiteral("-1"));
+    }
+
     void pickerFollowsTheNewOfficersOfTheTable() {
         Game game;
         auto run = OfficerEditorRun::Open(game.ctx, {});
