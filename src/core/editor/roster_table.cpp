@@ -3,6 +3,7 @@
 #include <unicode/ustring.h>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -46,6 +47,14 @@ constexpr std::array<std::string_view, kColumns> kTitles{"无",   "CG",   "統�
 constexpr std::pair<int, int> kPortraitRanges[] = {
     {0, 1191}, {4000, 4022}, {5001, 5012}, {6000, 6094}, {7000, 7015},
 };
+
+// Joins texts by appending (GCC 12 at -O3 warns falsely on "literal" + a temporary string).
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
 
 bool IsUtf8(std::string_view text) {
     UErrorCode error = U_ZERO_ERROR;
@@ -172,7 +181,7 @@ Problem TableProblem(const char* what, const std::filesystem::path& file,
         reason += p;
     }
     if (more > 0)
-        reason += "\n……另有 " + std::to_string(more) + " 处问题";
+        reason += Cat({"\n……另有 ", std::to_string(more), " 处问题"});
     return Problem{what, file, std::move(reason)};
 }
 
@@ -219,7 +228,7 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
     std::size_t more = 0;
     const auto report = [&](int lineNumber, const std::string& problem) {
         if (problems.size() < kMaxReportedProblems) {
-            problems.push_back("第 " + std::to_string(lineNumber) + " 行：" + problem);
+            problems.push_back(Cat({"第 ", std::to_string(lineNumber), " 行：", problem}));
         } else {
             ++more;
         }
@@ -237,8 +246,8 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
             continue;
         const int row = rowCount++;
         if (row == HistoricalRoster::kBuiltInRows) {
-            report(lineNumber, "行数多于 " + std::to_string(HistoricalRoster::kBuiltInRows) +
-                                   " 行（第 0 .. 2306 行）");
+            report(lineNumber, Cat({"行数多于 ", std::to_string(HistoricalRoster::kBuiltInRows),
+                                    " 行（第 0 .. 2306 行）"}));
             break;
         }
         if (!IsUtf8(line)) {
@@ -251,13 +260,13 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
             continue;
         }
         if (split->size() != kColumns) {
-            report(lineNumber, "有 " + std::to_string(split->size()) + " 栏，应为 8 栏");
+            report(lineNumber, Cat({"有 ", std::to_string(split->size()), " 栏，应为 8 栏"}));
             continue;
         }
         if (check == RosterCheck::Full) {
             const auto rowProblems = RowProblems(row, *split);
             for (const std::string& p : rowProblems)
-                report(lineNumber, "（第 " + std::to_string(row) + " 行）" + p);
+                report(lineNumber, Cat({"（第 ", std::to_string(row), " 行）", p}));
             if (!rowProblems.empty())
                 continue;
         }
@@ -271,8 +280,8 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
                                  std::move(c[7])});
     }
     if (rowCount < HistoricalRoster::kBuiltInRows) {
-        report(lineNumber, "只有 " + std::to_string(rowCount) + " 行，应为 " +
-                               std::to_string(HistoricalRoster::kBuiltInRows) + " 行");
+        report(lineNumber, Cat({"只有 ", std::to_string(rowCount), " 行，应为 ",
+                                std::to_string(HistoricalRoster::kBuiltInRows), " 行"}));
     }
     if (!problems.empty())
         return TableProblem(msg::kRosterDamaged, {}, problems, more);
