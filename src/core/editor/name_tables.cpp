@@ -4,16 +4,11 @@
 
 #include "core/editor/roster_table.h"
 #include "core/encoding/unicode.h"
-#include "core/io/file_io.h"
-#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
 
 namespace {
-
-// A complete table is about 100 kB; anything far larger is not a roster table.
-constexpr std::size_t kMaxTableBytes = 4 * 1024 * 1024;
 
 constexpr std::pair<int, int> kPlaceholderRanges[] = {
     {1193, 1500}, {1506, 1600}, {1666, 1666}, {1692, 2000}, {2071, 2200}, {2213, 2240},
@@ -40,16 +35,9 @@ HistoricalRoster::HistoricalRoster() {
 }
 
 Outcome<> HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& tableFile) {
-    const auto bytes = ReadFileBytes(tableFile, kMaxTableBytes + 1);
-    if (!bytes)
-        return Problem{msg::kRosterUnreadable, tableFile, {}};
-    if (bytes->size() > kMaxTableBytes)
-        return Problem{msg::kRosterDamaged, tableFile, "文件过大"};
-    Outcome<std::vector<RosterRow>> rows = ParseRosterTable(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-        RosterCellsOf(tableFile), RosterCheck::Layout);
+    Outcome<std::vector<RosterRow>> rows = ReadRosterTableFile(tableFile, RosterCheck::Layout);
     if (!rows)
-        return Problem{msg::kRosterDamaged, tableFile, rows.problem().reason};
+        return rows.problem();
     rows_ = std::move(*rows);
     return {};
 }

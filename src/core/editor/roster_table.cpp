@@ -185,30 +185,25 @@ Problem TableProblem(const char* what, const std::filesystem::path& file,
     return Problem{what, file, std::move(reason)};
 }
 
-// Reads a table file's text, bounded: none when it cannot be read, "" reason when too large.
-std::optional<std::string> ReadTableText(const std::filesystem::path& file, bool& tooLarge) {
-    const auto bytes = ReadFileBytes(file, kMaxTableBytes + 1);
-    if (!bytes)
-        return std::nullopt;
-    tooLarge = bytes->size() > kMaxTableBytes;
-    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-}
+}  // namespace
 
-Outcome<std::vector<RosterRow>> ReadTableFile(const std::filesystem::path& file, const char* what,
-                                              RosterCheck check) {
-    bool tooLarge = false;
-    const auto text = ReadTableText(file, tooLarge);
-    if (!text)
+Outcome<std::vector<RosterRow>> ReadRosterTableFile(const std::filesystem::path& file,
+                                                    RosterCheck check) {
+    const char* what = check == RosterCheck::Full ? msg::kRosterImportRefused : msg::kRosterDamaged;
+    const auto bytes = ReadFileBytes(file, kMaxTableBytes + 1);
+    if (!bytes) {
+        if (check == RosterCheck::Full)
+            return Problem{what, file, "无法读取文件"};
         return Problem{msg::kRosterUnreadable, file, {}};
-    if (tooLarge)
+    }
+    if (bytes->size() > kMaxTableBytes)
         return Problem{what, file, "文件过大"};
-    Outcome<std::vector<RosterRow>> rows = ParseRosterTable(*text, RosterCellsOf(file), check);
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    Outcome<std::vector<RosterRow>> rows = ParseRosterTable(text, RosterCellsOf(file), check);
     if (!rows)
         return Problem{what, file, rows.problem().reason};
     return rows;
 }
-
-}  // namespace
 
 RosterCells RosterCellsOf(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
@@ -336,8 +331,7 @@ Outcome<std::filesystem::path> InstallRosterTable(const std::filesystem::path& s
                                                   const std::filesystem::path& userDataFolder) {
     if (userDataFolder.empty())
         return Problem{msg::kRosterNoUserFolder, {}, {}};
-    Outcome<std::vector<RosterRow>> rows =
-        ReadTableFile(source, msg::kRosterImportRefused, RosterCheck::Full);
+    Outcome<std::vector<RosterRow>> rows = ReadRosterTableFile(source, RosterCheck::Full);
     if (!rows)
         return rows.problem();
     std::error_code ec;

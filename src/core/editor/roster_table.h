@@ -29,6 +29,11 @@ RosterCells RosterCellsOf(const std::filesystem::path& file);
 Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCells cells,
                                                  RosterCheck check);
 
+// The built-in rows of a table file: read bounded (a table is far smaller than 4 MB) and parsed.
+// A file that cannot be read or is no such table gives the problem and its reasons.
+Outcome<std::vector<RosterRow>> ReadRosterTableFile(const std::filesystem::path& file,
+                                                    RosterCheck check);
+
 // The text of a table with the given built-in rows: the documenting comment, then one line a row
 // with tabs. Reading it back gives the same rows.
 std::string RosterTableText(const std::vector<RosterRow>& builtInRows);
