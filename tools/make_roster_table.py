@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes data/roster.tsv, the built-in rows of the historical-officer roster.
 
-The game's own officer list is not ours to ship. The table keeps the rows we know, the placeholder
-rows in their ranges, and a stand-in for every other row that says plainly that it is one, so the
-row numbering (officer number v is row v + 1) holds and a player can drop in a complete table.
+The game's own officer list is not ours to ship. The table keeps the rows we know and an empty
+row for every other one (Kestrix shows an empty row outside the placeholder ranges by its officer
+number), so the row numbering (officer number v is row v + 1) holds and a player can install a
+complete table. The header is the one kestrix-cli roster export writes.
 
 Run from the repository root: python3 tools/make_roster_table.py
 """
@@ -33,12 +34,13 @@ HEADER = """\
 # starts with '#' is a comment and is skipped. Each row has eight cells separated by one tab:
 #   name  portraitNumber  leadership(統率)  valour(武勇)  intellect(知略)  politics(政治)  nameCopy  bloodClan
 # name and nameCopy hold the officer's family name followed by the given name in Simplified
-# Chinese (the same text in both); portraitNumber is the game's roster portrait number; bloodClan
-# is a number or empty. Row 0 is the "无" (none) row with the column titles. Officer number v is
-# row v + 1. Placeholder rows have an empty name, portrait number and blood clan, abilities 1.
-# Rows named 武将<number> are stand-ins for officers whose data is not included here; replace
-# this file with a complete table to see the real names. Characters that code page 936 lacks are
-# shown as '?'.
+# Chinese (the same text in both); portraitNumber is the game's roster portrait number or
+# empty; the abilities are whole numbers 1 .. 120; bloodClan is 0 .. 999 or empty. Row 0 is
+# the "无" (none) row with the column titles. Officer number v is row v + 1. Placeholder rows
+# have an empty name, portrait number and blood clan, abilities 1. A row with an empty name
+# outside the placeholder ranges is a stand-in for an officer whose data is not included
+# here; Kestrix shows it by its officer number (#338). Install a complete table with
+# "kestrix-cli roster import FILE".
 """
 
 
@@ -49,10 +51,9 @@ def placeholder(row):
 def cells(row):
     if row in KNOWN:
         name, portrait, lead, val, intel, pol, clan = KNOWN[row]
-    elif placeholder(row):
-        name, portrait, lead, val, intel, pol, clan = "", "", "1", "1", "1", "1", ""
     else:
-        name, portrait, lead, val, intel, pol, clan = f"武将{row - 1}", "", "1", "1", "1", "1", ""
+        # Placeholder rows and stand-ins alike: no name, no portrait, abilities 1.
+        name, portrait, lead, val, intel, pol, clan = "", "", "1", "1", "1", "1", ""
     return [name, portrait, lead, val, intel, pol, name, clan]
 
 

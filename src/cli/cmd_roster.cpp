@@ -1,15 +1,21 @@
 // kestrix-cli roster row N [--file EDATA --edition jp|tc]
 // kestrix-cli roster officer V [--file EDATA --edition jp|tc]
+// kestrix-cli roster import FILE
+// kestrix-cli roster export FILE
 // Prints one row of the historical-officer roster with its officer number as JSON. The built-in
-// rows come from the program folder's table file; with --file, the officers of an edit-data file
-// fill the rows from 2307 on, as in the editor.
+// rows come from the table in use (the player's installed table, else the program folder's);
+// with --file, the officers of an edit-data file fill the rows from 2307 on, as in the editor.
+// import checks a player's table (tabs, or commas in a .csv file) and installs it into the user's
+// data folder; export writes the built-in rows of the table in use.
 #include <iostream>
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/editor/officer_commands.h"
+#include "core/editor/roster_table.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
@@ -22,14 +28,14 @@ struct RosterOptions {
     std::string edition = "jp";
     int row = 0;
     std::int32_t officer = 0;
+    std::string tableFile;
 };
 
 // The roster as the editor holds it after loading: a damaged table file is reported and the
 // stand-in rows serve, as in the editor.
 std::unique_ptr<NameTables> LoadNames(const RosterOptions& options) {
     auto names = std::make_unique<NameTables>();
-    const Outcome<> loaded =
-        names->roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile);
+    const Outcome<> loaded = LoadRosterInUse(names->roster, ProgramFolder(), UserDataFolder());
     if (!loaded)
         std::cerr << "kestrix-cli: " << loaded.problem().Text() << '\n';
     if (options.file.empty())
@@ -99,6 +105,30 @@ const CommandRegistrar kRoster([](CLI::App& app) {
             Fail("武将编号 " + std::to_string(options->officer) + " 不对应武将名表的任何一行");
         PrintRow(names->roster, *r);
     });
+
+    auto* import = roster->add_subcommand(
+        "import", "check a roster table (TSV, or CSV by its .csv name) and install it for Kestrix");
+    import->add_option("FILE", options->tableFile, "the table: 2307 rows of 8 columns, UTF-8")
+        ->required();
+    import->callback([options] {
+        const Outcome<std::filesystem::path> installed =
+            InstallRosterTable(std::filesystem::path(options->tableFile), UserDataFolder());
+    if (!installed)
+        Fail(installed.problem().Text());
+    const std::u8string text = installed->u8string();
+    std::cout << msg::kRosterInstalled << std::string(text.begin(), text.end()) << '\n';
+});
+
+auto* exportTable =
+    roster->add_subcommand("export", "write the built-in rows of the roster table in use");
+exportTable->add_option("FILE", options->tableFile, "the file to write (TSV)")->required();
+exportTable->callback([options] {
+    const auto names = LoadNames(*options);
+    const std::filesystem::path target = std::filesystem::path(options->tableFile);
+    if (const Outcome<> written = ExportRosterTable(names->roster, target); !written)
+        Fail(written.problem().Text());
+    std::cout << msg::kRosterExported << options->tableFile << '\n';
+});
 });
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Black-box tests of `kestrix-cli roster`: rows of the shipped table and, with --file, the new
-// officers of an edit-data file.
+// officers of an edit-data file; import and export of a table of the player's own.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "core/config/program_folder.h"
 #include "core/officer/officer_fixtures.h"
+#include "support/bytes.h"
 #include "support/cli_run.h"
+#include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
@@ -120,6 +123,67 @@ TEST(CliRosterTest, NewOfficersOfAnEditDataFile) {
     EXPECT_NE(Cli({"roster", "row", "2309", "--file", path.string()}).status, 0);
     EXPECT_NE(Cli({"roster", "row", "2308", "--file", (dir.path() / "none").string()}).status, 0);
     EXPECT_NE(Cli({"roster", "row", "2308", "--edition", "jp"}).status, 0);
+}
+
+}  // namespace
+}  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+// A full table of our own: row r named 名r, with its portrait number and abilities in range.
+std::string PlayersTable(const std::string& row339) {
+    std::string text = "无\tCG\t統率\t武勇\t知略\t政治\t无\t血族\n";
+    for (int r = 1; r < 2307; ++r) {
+        const std::string name = "名" + std::to_string(r);
+        text += r == 339 ? row339 : name + "\t7\t1\t2\t3\t4\t" + name + "\t";
+        text += "\n";
+    }
+    return text;
+}
+
+TEST(CliRosterTest, ImportInstallsTheTableThatExportThenWrites) {
+    const test::TempFolder dir("cli-roster");
+    const test::CliOptions user{.environment = {{"XDG_DATA_HOME", dir.path().string()}}};
+    const auto source = dir.path() / "mine.tsv";
+    test::WriteBytes(source, PlayersTable("织田信长\t0\t100\t89\t94\t97\t织田信长\t44"));
+
+    const test::CliRun imported = Cli({"roster", "import", source.string()}, user);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const auto installed = dir.path() / "kestrix" / "roster.tsv";
+    EXPECT_NE(imported.out.find(installed.string()), std::string::npos) << imported.out;
+
+    // Kestrix now reads the player's table.
+    const test::CliRun row = Cli({"roster", "row", "2"}, user);
+    EXPECT_NE(row.out.find("\"name\": \"名2\""), std::string::npos) << row.out;
+
+    // Export writes the table in use; exporting that again after an import gives the same file.
+    const auto first = dir.path() / "first.tsv";
+    ASSERT_EQ(Cli({"roster", "export", first.string()}, user).status, 0);
+    ASSERT_EQ(Cli({"roster", "import", first.string()}, user).status, 0);
+    const auto second = dir.path() / "second.tsv";
+    ASSERT_EQ(Cli({"roster", "export", second.string()}, user).status, 0);
+    EXPECT_EQ(test::ReadText(first), test::ReadText(second));
+    EXPECT_EQ(test::ReadText(first), test::ReadText(installed));
+    EXPECT_NE(test::ReadText(first).find("名2\t7\t1\t2\t3\t4\t名2\t\n"), std::string::npos);
+}
+
+TEST(CliRosterTest, ImportRefusesADamagedTableAndKeepsTheInstalledOne) {
+    const test::TempFolder dir("cli-roster");
+    const test::CliOptions user{.environment = {{"XDG_DATA_HOME", dir.path().string()}}};
+    const auto bad = dir.path() / "bad.tsv";
+    test::WriteBytes(bad, PlayersTable("织田信长\t0\t150\t89\t94\t97\t织田信长\t44"));
+    const test::CliRun refused = Cli({"roster", "import", bad.string()}, user);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.err.find("第 340 行：（第 339 行）統率“150”应为 1..120 的整数"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "kestrix"));
+
+    // With none installed, export writes the shipped table.
+    const auto shipped = dir.path() / "shipped.tsv";
+    ASSERT_EQ(Cli({"roster", "export", shipped.string()}, user).status, 0);
+    EXPECT_EQ(test::ReadText(shipped), test::ReadText(ProgramFolder() / "roster.tsv"));
 }
 
 }  // namespace

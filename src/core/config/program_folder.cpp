@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <system_error>
 
 #include "core/config/detail.h"
@@ -29,6 +30,18 @@ std::filesystem::path UserConfigFolder() {
 #else
     const auto configHome = config_detail::XdgFolder("XDG_CONFIG_HOME", ".config");
     return configHome.empty() ? configHome : configHome / "kestrix";
+#endif
+}
+
+std::filesystem::path UserDataFolder() {
+#ifdef _WIN32
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    if (local == nullptr || *local == L'\0')
+        return {};
+    return std::filesystem::path(local) / "Kestrix";
+#else
+    const auto dataHome = config_detail::XdgFolder("XDG_DATA_HOME", ".local/share");
+    return dataHome.empty() ? dataHome : dataHome / "kestrix";
 #endif
 }
 

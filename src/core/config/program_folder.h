@@ -12,4 +12,9 @@ std::filesystem::path ProgramFolder();
 // on Windows, where the program folder is the player's.
 std::filesystem::path UserConfigFolder();
 
+// The user's own folder for data Kestrix uses instead of its shipped files (a roster table the
+// player installed): XDG data home/kestrix (~/.local/share/kestrix); on Windows
+// %LOCALAPPDATA%\Kestrix. Empty when no such folder is known.
+std::filesystem::path UserDataFolder();
+
 }  // namespace kestrix

@@ -1,21 +1,14 @@
 #include "core/editor/name_tables.h"
 
-#include <unicode/ustring.h>
-
 #include <utility>
 
+#include "core/editor/roster_table.h"
 #include "core/encoding/unicode.h"
-#include "core/io/file_io.h"
-#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
 
 namespace {
-
-constexpr int kColumns = 8;
-// A complete table is about 100 kB; anything far larger is not a roster table.
-constexpr std::size_t kMaxTableBytes = 4 * 1024 * 1024;
 
 constexpr std::pair<int, int> kPlaceholderRanges[] = {
     {1193, 1500}, {1506, 1600}, {1666, 1666}, {1692, 2000}, {2071, 2200}, {2213, 2240},
@@ -24,69 +17,8 @@ constexpr std::pair<int, int> kPlaceholderRanges[] = {
 // Officer numbers: 0 .. 2305 historical, 2306 the first row after them, 10000 + s new officers.
 constexpr std::int32_t kLastHistoricalOfficer = 2306;
 
-bool IsUtf8(std::string_view text) {
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
-    return error == U_BUFFER_OVERFLOW_ERROR || error == U_STRING_NOT_TERMINATED_WARNING ||
-           U_SUCCESS(error);
-}
-
 std::string Decimal(std::int32_t value) {
     return std::to_string(value);
-}
-
-// Parses the table text into rows, or gives the reason it is not a roster table.
-std::optional<std::vector<RosterRow>> ParseTable(std::string_view text, std::string& reason) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<RosterRow> rows;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const std::string where = "第 " + std::to_string(lineNumber) + " 行";
-        if (!IsUtf8(line)) {
-            reason = where + "不是 UTF-8 文本";
-            return std::nullopt;
-        }
-        if (static_cast<int>(rows.size()) == HistoricalRoster::kBuiltInRows) {
-            reason = "行数多于 " + std::to_string(HistoricalRoster::kBuiltInRows) + " 行（" +
-                     where + "）";
-            return std::nullopt;
-        }
-        std::array<std::string, kColumns> cells;
-        int column = 0;
-        for (std::size_t start = 0;; ++column) {
-            const auto tab = line.find('\t', start);
-            if (column < kColumns) {
-                cells[static_cast<std::size_t>(column)] = Utf8ToCp936(
-                    line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-            }
-            if (tab == std::string_view::npos)
-                break;
-            start = tab + 1;
-        }
-        if (column + 1 != kColumns) {
-            reason = where + "有 " + std::to_string(column + 1) + " 栏，应为 8 栏";
-            return std::nullopt;
-        }
-        rows.push_back(RosterRow{std::move(cells[0]), std::move(cells[1]), std::move(cells[2]),
-                                 std::move(cells[3]), std::move(cells[4]), std::move(cells[5]),
-                                 std::move(cells[6]), std::move(cells[7])});
-    }
-    if (static_cast<int>(rows.size()) != HistoricalRoster::kBuiltInRows) {
-        reason = "只有 " + std::to_string(rows.size()) + " 行，应为 " +
-                 std::to_string(HistoricalRoster::kBuiltInRows) + " 行";
-        return std::nullopt;
-    }
-    return rows;
 }
 
 }  // namespace
@@ -102,19 +34,9 @@ HistoricalRoster::HistoricalRoster() {
 }
 
 Outcome<> HistoricalRoster::LoadBuiltInRows(const std::filesystem::path& tableFile) {
-    const auto bytes = ReadFileBytes(tableFile, kMaxTableBytes + 1);
-    if (!bytes)
-        return Problem{msg::kRosterUnreadable, tableFile, {}};
-    std::string reason;
-    std::optional<std::vector<RosterRow>> rows;
-    if (bytes->size() > kMaxTableBytes) {
-        reason = "文件过大";
-    } else {
-        rows = ParseTable(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), reason);
-    }
+    Outcome<std::vector<RosterRow>> rows = ReadRosterTableFile(tableFile, RosterCheck::Layout);
     if (!rows)
-        return Problem{msg::kRosterDamaged, tableFile, reason};
+        return rows.problem();
     rows_ = std::move(*rows);
     if (script_ != UiScript::GB) {
         for (RosterRow& row : rows_)
@@ -206,10 +128,36 @@ RosterRow HistoricalRoster::StandInRow(int row) {
                 none,
                 Utf8ToCp936("血族")};
     }
-    if (IsPlaceholderRow(row))
-        return {"", "", "1", "1", "1", "1", "", ""};
-    const std::string name = Utf8ToCp936("武将") + Decimal(row - 1);
-    return {name, "", "1", "1", "1", "1", name, ""};
+    return {"", "", "1", "1", "1", "1", "", ""};
+}
+
+bool HistoricalRoster::IsStandInRow(int row) const {
+    const RosterRow* cells = Row(row);
+    return row > 0 && cells != nullptr && TrimSpaces(cells->nameCopy).empty() &&
+           !IsPlaceholderRow(row);
+}
+
+std::string HistoricalRoster::ShownName(int row) const {
+    if (IsStandInRow(row)) {
+        std::string shown = "#";
+        shown += Decimal(OfficerOfRow(row));
+        return shown;
+    }
+    const RosterRow* cells = Row(row);
+    return cells == nullptr ? std::string() : cells->name;
+}
+
+std::optional<PortraitPicture> RosterPicture(int row, const RosterRow& cells) {
+    // Empty in stand-in and placeholder rows, "CG" in the title row: no face is known.
+    const std::string cell = TrimSpaces(cells.portraitNumber);
+    if (cell.empty() || cell.front() < '0' || cell.front() > '9')
+        return std::nullopt;
+    const std::int32_t number = NumberOfText(cells.portraitNumber);
+    if (row >= HistoricalRoster::kFirstNewOfficerRow) {
+        const auto shown = ShowStoredPortrait(number);
+        return shown ? std::optional(shown->picture) : std::nullopt;
+    }
+    return PictureOfSelection(RosterPortraitIndex(number));
 }
 
 std::string CastleName(std::int32_t i) {

@@ -15,6 +15,7 @@
 #include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/officer_record.h"
+#include "core/officer/portrait_numbers.h"
 
 namespace kestrix {
 
@@ -76,9 +77,14 @@ class HistoricalRoster {
     static RosterRow NewOfficerRow(const OfficerSlot& slot, Edition edition);
     // Rows 1193 .. 1500, 1506 .. 1600, 1666, 1692 .. 2000, 2071 .. 2200 and 2213 .. 2240.
     static bool IsPlaceholderRow(int row);
-    // The built-in row used while no table file is loaded: row 0 with the column titles, the
-    // placeholder rows, and "武将<officer number>" with abilities 1 for every other row.
+    // The built-in row used while no table file is loaded: row 0 with the column titles, every
+    // other row empty with abilities 1.
     static RosterRow StandInRow(int row);
+
+    // A row with no name outside the placeholder ranges: an officer whose data the table lacks.
+    bool IsStandInRow(int row) const;
+    // The name a list shows for row r: the row's name, or "#<officer number>" for a stand-in.
+    std::string ShownName(int row) const;
 
   private:
     RosterRow Shown(RosterRow row) const;
@@ -89,6 +95,10 @@ class HistoricalRoster {
 
 // Officer numbers from here on name new officers: 10000 + slot.
 inline constexpr std::int32_t kFirstNewOfficerNumber = 10000;
+
+// The portrait roster row `row` shows; none when its portrait cell holds no number (no face
+// known). A new officer's row holds the number its record stores, in the record's numbering.
+std::optional<PortraitPicture> RosterPicture(int row, const RosterRow& cells);
 
 inline constexpr int kCastleCount = 66;
 inline constexpr std::int32_t kDefaultCastle = 36;  // 室町御所

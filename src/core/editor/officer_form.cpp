@@ -32,15 +32,8 @@ void ShowRelated(std::int32_t v, const HistoricalRoster& roster, RelatedOfficerV
     const RosterRow* cells = row ? roster.Row(*row) : nullptr;
     if (cells == nullptr)
         return;
-    view.name = cells->name;
-    const std::int32_t portrait = NumberOfText(cells->portraitNumber);
-    if (*row >= HistoricalRoster::kFirstNewOfficerRow) {
-        // A new officer's row holds the number its record stores, in the record's numbering.
-        const auto shown = ShowStoredPortrait(portrait);
-        view.picture = shown ? std::optional(shown->picture) : std::nullopt;
-    } else {
-        view.picture = PictureOfSelection(RosterPortraitIndex(portrait));
-    }
+    view.name = roster.ShownName(*row);
+    view.picture = RosterPicture(*row, *cells);
     view.number = Decimal(v);
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/config/paths.h"
+#include "core/editor/roster_table.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
@@ -78,10 +79,11 @@ OfficerForm OfficerWorkspace::DefaultForm() const {
     RelatedOfficerView& affinity = form.related[kAffinityBox];
     affinity.number = std::to_string(kDefaultAffinityOfficer);
     if (const auto row = HistoricalRoster::RowOfOfficer(kDefaultAffinityOfficer)) {
+        affinity.name = names_.roster.ShownName(*row);
+        // A stand-in row has no face to show.
         if (const RosterRow* cells = names_.roster.Row(*row))
-            affinity.name = cells->name;
+            affinity.picture = RosterPicture(*row, *cells);
     }
-    affinity.picture = PictureOfSelection(0);
     form.abilities = {"70", "70", "70", "70", "70"};
     form.aptitudes = {};
     form.selectedCastle = kDefaultCastle;
@@ -102,7 +104,7 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
     TableLoadInfo info;
     if (!rosterLoaded_) {
         if (const Outcome<> rows =
-                names_.roster.LoadBuiltInRows(files_.programFolder / kRosterTableFile);
+                LoadRosterInUse(names_.roster, files_.programFolder, files_.userDataFolder);
             !rows) {
             info.rosterNote = rows.problem().Text();
         }

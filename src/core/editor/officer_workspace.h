@@ -21,9 +21,10 @@
 namespace kestrix {
 
 struct OfficerWorkspaceFiles {
-    std::filesystem::path editData;        // EDATA000.13q
-    std::filesystem::path exchangeFolder;  // the folder of the .13B / .13P files
-    std::filesystem::path programFolder;   // Bk.N13 and the roster table
+    std::filesystem::path editData;          // EDATA000.13q
+    std::filesystem::path exchangeFolder;    // the folder of the .13B / .13P files
+    std::filesystem::path programFolder;     // Bk.N13 and the shipped roster table
+    std::filesystem::path userDataFolder{};  // a roster table the player installed; may be empty
 };
 
 // What a load found besides the officers.

@@ -25,9 +25,16 @@ inline constexpr const char* kEditDataMissing = "新武将数据文件不存在"
 
 // The roster of historical officers.
 inline constexpr const char* kRosterUnreadable =
-    "无法读取武将名表；历史武将暂以替代名（如“武将338”）显示。";
+    "无法读取武将名表；历史武将暂以武将编号（如“#338”）显示。";
 inline constexpr const char* kRosterDamaged =
-    "武将名表有误；历史武将暂以替代名（如“武将338”）显示。";
+    "武将名表有误；历史武将暂以武将编号（如“#338”）显示。";
+inline constexpr const char* kRosterImportRefused = "武将名表文件有误，未安装任何内容。";
+inline constexpr const char* kRosterNoUserFolder =
+    "找不到用户数据文件夹（XDG_DATA_HOME 或 HOME 未设置），无法安装武将名表。";
+inline constexpr const char* kRosterInstalled = "武将名表已安装，Kestrix 下次启动时使用：";
+inline constexpr const char* kRosterExported = "武将名表已导出：";
+// The historical officer picker: the affinity officer cannot be left empty.
+inline constexpr const char* kAffinityOfficerRequired = "相性武将必须选择";
 
 // Officer commands.
 inline constexpr const char* kTableFull =
@@ -57,7 +64,8 @@ inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
 inline constexpr const char* kExportQuestion = "你确定要保存此新武将数据吗？";
 inline constexpr const char* kExportGameNameQuestion = "需要保存为日文码文件名吗？";
-inline constexpr const char* kExportReplaceQuestion = "武将文件[%1]已经存在，要用这名武将替换它吗？";
+inline constexpr const char* kExportReplaceQuestion =
+    "武将文件[%1]已经存在，要用这名武将替换它吗？";
 inline constexpr const char* kExportDone = "导出完成";
 inline constexpr const char* kExportFailed = "武将文件没有导出：";
 inline constexpr const char* kExchangeNameInvalid = "不是武将文件夹中的文件";

@@ -1,4 +1,5 @@
 #include "ui/browser/browser_portraits.h"
+#include "ui/common/picture.h"
 
 #include <QImage>
 #include <algorithm>
@@ -53,18 +54,10 @@ QPixmap BrowserPortraits::picture(PortraitSet set, PortraitSize size, std::int32
     if (!from)
         return {};  // a library that could not be opened is not tried again anyway
     QPixmap pixmap;
-    const RgbImage image = drawer_.Draw(*from, index);
+    const Outcome<RgbImage> drawn = drawer_.Draw(*from, index);
     ++decodeCount_;
-    if (!image.empty()) {
-        // Scaled as 32-bit pixels: Qt's smooth scaler works on those directly and in one
-        // thread; a picture of its box's size is not scaled at all.
-        QImage rgb = QImage(image.pixels.data(), image.width, image.height, image.width * 3,
-                            QImage::Format_RGB888)
-                         .convertToFormat(QImage::Format_RGB32);
-        if (rgb.size() != box)
-            rgb = rgb.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pixmap = QPixmap::fromImage(std::move(rgb));
-    }
+    if (drawn)
+        pixmap = PixmapOfPicture(*drawn, box);
     // A picture that cannot be drawn is kept too, so that it is not decoded again and again.
     const qsizetype cost = std::max<qsizetype>(1, pixmap.width() * pixmap.height() * 4 / 1024);
     pictures_.insert(key, new QPixmap(pixmap), cost);

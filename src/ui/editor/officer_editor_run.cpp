@@ -4,10 +4,12 @@
 #include <QWidget>
 
 #include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/io/messages.h"
 #include "ui/browser/portrait_browser_opener.h"
 #include "ui/common/library_check.h"
 #include "ui/common/text.h"
+#include "ui/dialogs/editor_dialogs.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_window.h"
 
@@ -24,8 +26,9 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 
     std::unique_ptr<OfficerEditorRun> run(new OfficerEditorRun);
     run->document_ = std::make_unique<OfficerDocument>(
-        ctx.edition, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),
-                                           NativePath(ctx.paths.BushouFolder), ctx.programFolder});
+        ctx.edition,
+        OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath), NativePath(ctx.paths.BushouFolder),
+                              ctx.programFolder, UserDataFolder()});
     // The display script chosen last time, before anything is shown in it.
     if (ctx.settingsFile) {
         const QSettings settings(TextOfPath(*ctx.settingsFile), QSettings::IniFormat);
@@ -43,6 +46,7 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
     run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);
     OfficerEditorWindow& editor = *run->editor_;
     run->portraitBrowser_ = std::make_unique<PortraitBrowserOpener>(ctx, editor);
+    run->dialogs_ = std::make_unique<EditorDialogs>(ctx, *run->document_, editor);
     if (makeList) {
         DockedListWindow list = makeList(ctx, *run->document_);
         run->list_.reset(list.window);

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace kestrix::ui {
 
+class EditorDialogs;
 class OfficerDocument;
 class OfficerEditorWindow;
 class PortraitBrowserOpener;
@@ -49,6 +50,7 @@ class OfficerEditorRun {
     OfficerDocument& document() { return *document_; }
     OfficerEditorWindow& editor() { return *editor_; }
     QWidget* listWindow() { return list_.get(); }
+    EditorDialogs& dialogs() { return *dialogs_; }
 
   private:
     OfficerEditorRun() = default;
@@ -58,6 +60,7 @@ class OfficerEditorRun {
     std::unique_ptr<OfficerEditorWindow> editor_;
     std::unique_ptr<QWidget> list_;
     std::unique_ptr<PortraitBrowserOpener> portraitBrowser_;  // Form_CGBR for the editor
+    std::unique_ptr<EditorDialogs> dialogs_;
 };
 
 }  // namespace kestrix::ui

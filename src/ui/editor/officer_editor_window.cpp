@@ -1,4 +1,5 @@
 #include "ui/editor/officer_editor_window.h"
+#include "ui/common/picture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -150,11 +151,7 @@ QPixmap OfficerEditorWindow::portraitPixmap(const std::optional<PortraitPicture>
     if (!library)
         return {};
     const Outcome<RgbImage> image = drawer_.Draw(*library, picture->index);
-    if (!image)
-        return {};
-    const QImage rgb(image->pixels.data(), image->width, image->height, image->width * 3,
-                     QImage::Format_RGB888);
-    return QPixmap::fromImage(rgb.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return image ? PixmapOfPicture(*image, box) : QPixmap();
 }
 
 EditorPictureButton* OfficerEditorWindow::makeButton(const QString& caption,
@@ -265,7 +262,17 @@ void OfficerEditorWindow::buildNames() {
     });
     bloodClanText_ = new QLabel(this);
     bloodClanText_->setObjectName(QStringLiteral("Label7(0)"));
-    bloodClanText_->hide();
+    // The blood clan is taken from an officer of the historical roster (picker mode 99).
+    auto* clanCaption = MakeLabel(this, QStringLiteral("bloodClanCaption"), QStringLiteral("血族"),
+                                  PartFont(QStringLiteral("黑体"), 10.5, true), colours::kInk);
+    PlaceTwips(clanCaption, 5400, 470, 800, 270);
+    bloodClanText_->setAccessibleName(QStringLiteral("血族"));
+    PlaceTwips(bloodClanText_, 5400, 760, 1300, 255);
+    auto* clanButton =
+        makeButton(QStringLiteral("查"), QStringLiteral("Command1"), 6760, 730, 600, 330);
+    clanButton->setAccessibleDescription(QStringLiteral("血族"));
+    connect(clanButton, &QAbstractButton::clicked, this,
+            [this] { Q_EMIT relatedOfficerPickRequested(99); });
     bloodClanValue_ = new QLineEdit(this);
     bloodClanValue_->setObjectName(QStringLiteral("tx_XZ"));
     bloodClanValue_->hide();
@@ -771,6 +778,21 @@ void OfficerEditorWindow::setPortrait(std::int32_t selection) {
     selectedPortrait_ = selection;
     portraitPicture_ = PictureOfSelection(selection);
     portraitBox_->setPixmap(portraitPixmap(portraitPicture_, true, portraitBox_->size()));
+}
+
+void OfficerEditorWindow::setAbilities(const std::array<std::string, 5>& abilities) {
+    for (std::size_t i = 0; i < abilityLabels_.size(); ++i)
+        abilityLabels_[i]->setText(Number(abilities[i]));
+}
+
+void OfficerEditorWindow::setCastle(std::int32_t castle, const std::string& name) {
+    selectedCastle_ = castle;
+    castleNameLabel_->setText(ScriptBytesToText(name, document_.script()));
+}
+
+void OfficerEditorWindow::setBloodClan(const std::string& label, const std::string& value) {
+    bloodClanText_->setText(ScriptBytesToText(label, document_.script()));
+    bloodClanValue_->setText(Number(value));
 }
 
 void OfficerEditorWindow::reportProblem(const Problem& problem) {

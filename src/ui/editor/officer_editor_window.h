@@ -64,6 +64,11 @@ class OfficerEditorWindow : public QWidget {
     // What the picker, the dialogs and the browser write back.
     void setRelatedOfficer(int box, const RelatedOfficerView& officer);
     void setPortrait(std::int32_t selection);
+    // The ability dialog: the texts of lb4W(0..4). The city dialog: selectedCastle and the name
+    // lb_CityName shows (script bytes). The picker's blood clan: Label7(0) (script bytes), tx_XZ.
+    void setAbilities(const std::array<std::string, 5>& abilities);
+    void setCastle(std::int32_t castle, const std::string& name);
+    void setBloodClan(const std::string& label, const std::string& value);
 
     // The list window that stands against this window's left edge. While `autoFollow` answers
     // true, it follows every move of this window and is put back when moved away on its own.
@@ -94,7 +99,8 @@ class OfficerEditorWindow : public QWidget {
     // Pic_Chang_LL(0): the ability dialog; Pic_Chang_LL(7): the castle dialog.
     void abilityDialogRequested();
     void castleDialogRequested();
-    // Pic_Chang_LL(3 .. 6): the historical picker for related-officer row pickerMode − 3.
+    // Pic_Chang_LL(3 .. 6): the historical picker for related-officer row pickerMode − 3;
+    // Command1 "查": the picker for the blood clan (pickerMode 99).
     void relatedOfficerPickRequested(int pickerMode);
     // Pic_CG(0): the portrait browser.
     void portraitBrowserRequested();

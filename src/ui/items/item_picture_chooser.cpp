@@ -1,4 +1,5 @@
 #include "ui/items/item_picture_chooser.h"
+#include "ui/common/picture.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -25,9 +26,7 @@ QPixmap ItemPixmap(const ItemPictureLibrary* library, int index, QSize box) {
     const Outcome<RgbImage> picture = DrawItemPicture(*library, index);
     if (!picture)
         return {};
-    const QImage image(picture->pixels.data(), picture->width, picture->height, picture->width * 3,
-                       QImage::Format_RGB888);
-    return QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return PixmapOfPicture(*picture, box);
 }
 
 void MakeItemPanel(QWidget* widget) {

@@ -1,4 +1,5 @@
 #include "ui/list/grid_portraits.h"
+#include "ui/common/picture.h"
 
 #include <QImage>
 
@@ -27,12 +28,8 @@ QPixmap GridPortraits::portrait(int storedNumber) {
         if (const PortraitLibrary* from = library(which)) {
             const Outcome<RgbImage> picture = drawer_.Draw(*from, shown->picture.index);
             ++decodeCount_;
-            if (picture) {
-                const QImage image(picture->pixels.data(), picture->width, picture->height,
-                                   picture->width * 3, QImage::Format_RGB888);
-                pixmap = QPixmap::fromImage(
-                    image.scaled(box_, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            }
+            if (picture)
+                pixmap = PixmapOfPicture(*picture, box_, Qt::KeepAspectRatio);
         }
     }
     // A picture that cannot be drawn is remembered too: painting never retries it in a loop.

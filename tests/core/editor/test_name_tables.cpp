@@ -60,23 +60,48 @@ TEST(HistoricalRoster, ShippedTableHoldsTheKnownRowsPlaceholdersAndStandIns) {
         {1193, "", "", "1", "1", "1", "1", ""},
         {1664, "浅井茶々", "4000", "12", "42", "79", "80", "44"},
         {2306, "三田井亲武", "7015", "76", "81", "89", "68", "999"},
-        {338, "武将337", "", "1", "1", "1", "1", ""},
+        {338, "", "", "1", "1", "1", "1", ""},
     };
     for (const auto& c : known)
         ExpectRow(roster, c);
 
     int placeholders = 0;
+    int standIns = 0;
     for (int r = 0; r < roster.RowCount(); ++r) {
         const bool knownRow = r == 0 || r == 1 || r == 339 || r == 1192 || r == 1664 || r == 2306;
         if (!knownRow) {
             EXPECT_EQ(*roster.Row(r), HistoricalRoster::StandInRow(r)) << "row " << r;
         }
-        if (roster.Row(r)->name.empty()) {
-            ++placeholders;
-            EXPECT_TRUE(HistoricalRoster::IsPlaceholderRow(r)) << "row " << r;
-        }
+        placeholders += HistoricalRoster::IsPlaceholderRow(r) ? 1 : 0;
+        standIns += roster.IsStandInRow(r) ? 1 : 0;
+        EXPECT_EQ(roster.IsStandInRow(r), !knownRow && !HistoricalRoster::IsPlaceholderRow(r))
+            << "row " << r;
     }
     EXPECT_EQ(placeholders, 871);
+    EXPECT_EQ(standIns, 2307 - 871 - 6);
+}
+
+// What a list and the editor show for a row: a stand-in by its officer number, a placeholder as
+// the empty row it is, every other row by its name; no face without a portrait number.
+TEST(HistoricalRoster, StandInsShowTheirOfficerNumberAndNoFace) {
+    HistoricalRoster roster;
+    ASSERT_TRUE(roster.LoadBuiltInRows(ProgramFolder() / kRosterTableFile).ok());
+    OfficerSlot nameless;
+    roster.AppendNewOfficerRow(nameless, kEditionJP);
+    const struct {
+        int row;
+        const char* shown;
+        bool face;
+    } cases[] = {
+        {339, "织田信长", true}, {338, "#337", false},   {1193, "", false},
+        {2, "#1", false},        {2307, "#10000", true}, {0, "无", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8(roster.ShownName(c.row)), c.shown) << "row " << c.row;
+        EXPECT_EQ(RosterPicture(c.row, *roster.Row(c.row)).has_value(), c.face) << "row " << c.row;
+    }
+    // 织田信长's portrait 0 is a face: main-library picture 0.
+    EXPECT_EQ(RosterPicture(339, *roster.Row(339)), (PortraitPicture{PortraitSet::Main, 0}));
 }
 
 TEST(HistoricalRoster, PlaceholderRangesEndWhereTheyShould) {
@@ -152,7 +177,7 @@ TEST(HistoricalRoster, DamagedTableKeepsTheStandInsAndSaysWhy) {
     const Outcome<> missing = roster.LoadBuiltInRows(folder / "kestrix_no_roster.tsv");
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.problem().Text().find("kestrix_no_roster.tsv"), std::string::npos);
-    EXPECT_EQ(Utf8(roster.Row(339)->name), "武将338");
+    EXPECT_EQ(Utf8(roster.ShownName(339)), "#338");
 }
 
 TEST(HistoricalRoster, OfficerNumbersAndRows) {

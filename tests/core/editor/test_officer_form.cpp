@@ -92,9 +92,8 @@ struct RelatedCase {
 TEST(ShowSlot, RelatedOfficerOnlyForARosterRow) {
     const HistoricalRoster roster = RosterWithNewOfficers();
     const RelatedCase cases[] = {
-        {10003, "10003", "新四"}, {339, "339", "武将339"}, {5000, "5000", ""},
-        {10004, "10004", ""},     {2306, "2306", "新一"},  {-1, "-1", ""},
-        {0, "0", "蠣崎季広"},
+        {10003, "10003", "新四"}, {339, "339", "#339"}, {5000, "5000", ""},   {10004, "10004", ""},
+        {2306, "2306", "新一"},   {-1, "-1", ""},       {0, "0", "蠣崎季広"},
     };
     for (const auto& c : cases) {
         OfficerSlot slot = SampleSlot(kEditionJP);
@@ -103,7 +102,9 @@ TEST(ShowSlot, RelatedOfficerOnlyForARosterRow) {
         ShowSlot(slot, kEditionJP, UiScript::GB, roster, form);
         EXPECT_EQ(form.related[kAffinityBox].number, c.box) << c.number;
         EXPECT_EQ(Utf8(form.related[kAffinityBox].name), c.name) << c.number;
-        EXPECT_EQ(form.related[kAffinityBox].picture.has_value(), *c.name != '\0') << c.number;
+        // A stand-in ("#339") has no face; a named row has its portrait.
+        EXPECT_EQ(form.related[kAffinityBox].picture.has_value(), *c.name != '\0' && *c.name != '#')
+            << c.number;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include "editor_game.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
+#include "ui/dialogs/editor_dialogs.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
@@ -337,6 +339,9 @@ class OfficerEditorWindowTest : public QObject {
         change->setFocus();
         QTest::keyClick(change, Qt::Key_Return);
         QTRY_COMPARE(abilities.count(), 1);
+        // The dialog it opened holds the editor disabled until it is closed.
+        run->dialogs().openDialog()->reject();
+        change->setFocus();
         QTest::keyClick(change, Qt::Key_Space);
         QCOMPARE(abilities.count(), 2);
         QSignalSpy portraits(&editor, &OfficerEditorWindow::portraitBrowserRequested);

@@ -1,0 +1,67 @@
+#include "core/editor/ability_values.h"
+
+#include <algorithm>
+
+#include "core/officer/officer_text.h"
+
+namespace kestrix {
+
+AbilityRange AbilitySliderRange(int k) {
+    return k == 4 ? AbilityRange{1, 100} : AbilityRange{1, 120};
+}
+
+TypedAbility CheckTypedAbility(std::string_view text, int k) {
+    if (text.empty())
+        return TypedAbility::Intermediate;
+    // A leading zero or more than three digits never becomes a value of the range.
+    if (text.size() > 3 || text.front() == '0')
+        return TypedAbility::Invalid;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return TypedAbility::Invalid;
+        value = value * 10 + (c - '0');
+    }
+    const AbilityRange range = AbilitySliderRange(k);
+    return value >= range.minimum && value <= range.maximum ? TypedAbility::Acceptable
+                                                            : TypedAbility::Invalid;
+}
+
+AbilityChoice::AbilityChoice(const std::array<std::string, kAbilityCount>& stored)
+    : stored_(stored) {
+    for (int k = 0; k < kAbilityCount; ++k) {
+        const AbilityRange range = AbilitySliderRange(k);
+        sliders_[static_cast<std::size_t>(k)] = std::clamp<int>(
+            NumberOfText(stored[static_cast<std::size_t>(k)]), range.minimum, range.maximum);
+    }
+}
+
+std::string AbilityChoice::boxText(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return changed_[i] ? std::to_string(sliders_[i]) : stored_[i];
+}
+
+void AbilityChoice::slide(int k, int value) {
+    const AbilityRange range = AbilitySliderRange(k);
+    const auto i = static_cast<std::size_t>(k);
+    sliders_[i] = std::clamp(value, range.minimum, range.maximum);
+    changed_[i] = true;
+}
+
+bool AbilityChoice::type(int k, std::string_view text) {
+    if (CheckTypedAbility(text, k) != TypedAbility::Acceptable)
+        return false;
+    const auto i = static_cast<std::size_t>(k);
+    sliders_[i] = NumberOfText(text);
+    changed_[i] = true;
+    return true;
+}
+
+std::array<std::string, kAbilityCount> AbilityChoice::result() const {
+    std::array<std::string, kAbilityCount> out;
+    for (int k = 0; k < kAbilityCount; ++k)
+        out[static_cast<std::size_t>(k)] = boxText(k);
+    return out;
+}
+
+}  // namespace kestrix

@@ -1,0 +1,358 @@
+#include "core/editor/roster_table.h"
+
+#include <unicode/ustring.h>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "core/encoding/unicode.h"
+#include "core/io/file_io.h"
+#include "core/io/messages.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr int kColumns = 8;
+// A complete table is about 100 kB; anything far larger is not a roster table.
+constexpr std::size_t kMaxTableBytes = 4 * 1024 * 1024;
+// A player fixes a table from the first few problems; a wholly foreign file would list thousands.
+constexpr std::size_t kMaxReportedProblems = 20;
+
+// Written at the top of every table Kestrix makes; tools/make_roster_table.py writes the same.
+constexpr std::string_view kTableHeader =
+    "# Kestrix: built-in rows of the historical-officer roster.\n"
+    "#\n"
+    "# UTF-8 text, one roster row a line, rows 0 .. 2306 in order: exactly 2307 rows. A line that\n"
+    "# starts with '#' is a comment and is skipped. Each row has eight cells separated by one "
+    "tab:\n"
+    "#   name  portraitNumber  leadership(統率)  valour(武勇)  intellect(知略)  politics(政治)  "
+    "nameCopy  bloodClan\n"
+    "# name and nameCopy hold the officer's family name followed by the given name in Simplified\n"
+    "# Chinese (the same text in both); portraitNumber is the game's roster portrait number or\n"
+    "# empty; the abilities are whole numbers 1 .. 120; bloodClan is 0 .. 999 or empty. Row 0 is\n"
+    "# the \"无\" (none) row with the column titles. Officer number v is row v + 1. Placeholder "
+    "rows\n"
+    "# have an empty name, portrait number and blood clan, abilities 1. A row with an empty name\n"
+    "# outside the placeholder ranges is a stand-in for an officer whose data is not included\n"
+    "# here; Kestrix shows it by its officer number (#338). Install a complete table with\n"
+    "# \"kestrix-cli roster import FILE\".\n";
+
+constexpr std::array<std::string_view, kColumns> kTitles{"无",   "CG",   "統率", "武勇",
+                                                         "知略", "政治", "无",   "血族"};
+
+constexpr std::pair<int, int> kPortraitRanges[] = {
+    {0, 1191}, {4000, 4022}, {5001, 5012}, {6000, 6094}, {7000, 7015},
+};
+
+// Joins texts by appending (GCC 12 at -O3 warns falsely on "literal" + a temporary string).
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+bool IsUtf8(std::string_view text) {
+    UErrorCode error = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
+    return error == U_BUFFER_OVERFLOW_ERROR || error == U_STRING_NOT_TERMINATED_WARNING ||
+           U_SUCCESS(error);
+}
+
+// A cell that is a whole decimal number (digits only, at most four), or none.
+std::optional<int> WholeNumber(std::string_view cell) {
+    if (cell.empty() || cell.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : cell) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The cells of one line, or none when a quoted CSV cell is not closed.
+std::optional<std::vector<std::string>> SplitLine(std::string_view line, RosterCells cells) {
+    std::vector<std::string> out;
+    if (cells == RosterCells::Tabs) {
+        for (std::size_t start = 0;;) {
+            const auto tab = line.find('\t', start);
+            out.emplace_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+            if (tab == std::string_view::npos)
+                return out;
+            start = tab + 1;
+        }
+    }
+    std::string cell;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"' && cell.empty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            out.push_back(std::move(cell));
+            cell.clear();
+            wasQuoted = false;
+        } else {
+            cell += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    out.push_back(std::move(cell));
+    return out;
+}
+
+// The problems of one row under the full check; empty when it is sound.
+std::vector<std::string> RowProblems(int row, const std::vector<std::string>& cells) {
+    std::vector<std::string> problems;
+    if (row == 0) {
+        for (std::size_t c = 0; c < kTitles.size(); ++c) {
+            if (cells[c] != kTitles[c]) {
+                problems.push_back(
+                    "第一行（第 0 行）应为栏目标题：无 CG 統率 武勇 知略 政治 无 血族");
+                break;
+            }
+        }
+        return problems;
+    }
+    const std::string& name = cells[0];
+    if (!Utf8ToCp936Exact(name))
+        problems.push_back("姓名“" + name + "”含有 GBK（代码页 936）无法表示的字符");
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            problems.push_back("姓名含有控制字符");
+            break;
+        }
+    }
+    if (cells[6] != name)
+        problems.push_back("第 7 栏（nameCopy）应与第 1 栏（name）相同");
+    if (!cells[1].empty()) {
+        const auto portrait = WholeNumber(cells[1]);
+        bool inRange = false;
+        for (const auto& [first, last] : kPortraitRanges)
+            inRange = inRange || (portrait && *portrait >= first && *portrait <= last);
+        if (!inRange) {
+            problems.push_back(
+                "头像编号“" + cells[1] +
+                "”不在 0..1191、4000..4022、5001..5012、6000..6094、7000..7015 之内");
+        }
+    }
+    constexpr std::array<std::string_view, 4> kAbilityNames{"統率", "武勇", "知略", "政治"};
+    for (std::size_t k = 0; k < kAbilityNames.size(); ++k) {
+        const std::string& cell = cells[2 + k];
+        const auto value = WholeNumber(cell);
+        if (!value || *value < 1 || *value > 120) {
+            std::string text(kAbilityNames[k]);
+            text += "“" + cell + "”应为 1..120 的整数";
+            problems.push_back(std::move(text));
+        }
+    }
+    if (!cells[7].empty()) {
+        const auto clan = WholeNumber(cells[7]);
+        if (!clan || *clan > 999)
+            problems.push_back("血族“" + cells[7] + "”应为 0..999 的整数或空白");
+    }
+    return problems;
+}
+
+Problem TableProblem(const char* what, const std::filesystem::path& file,
+                     const std::vector<std::string>& problems, std::size_t more) {
+    std::string reason;
+    for (const std::string& p : problems) {
+        if (!reason.empty())
+            reason += '\n';
+        reason += p;
+    }
+    if (more > 0)
+        reason += Cat({"\n……另有 ", std::to_string(more), " 处问题"});
+    return Problem{what, file, std::move(reason)};
+}
+
+}  // namespace
+
+Outcome<std::vector<RosterRow>> ReadRosterTableFile(const std::filesystem::path& file,
+                                                    RosterCheck check) {
+    const char* what = check == RosterCheck::Full ? msg::kRosterImportRefused : msg::kRosterDamaged;
+    const auto bytes = ReadFileBytes(file, kMaxTableBytes + 1);
+    if (!bytes) {
+        if (check == RosterCheck::Full)
+            return Problem{what, file, "无法读取文件"};
+        return Problem{msg::kRosterUnreadable, file, {}};
+    }
+    if (bytes->size() > kMaxTableBytes)
+        return Problem{what, file, "文件过大"};
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    Outcome<std::vector<RosterRow>> rows = ParseRosterTable(text, RosterCellsOf(file), check);
+    if (!rows)
+        return Problem{what, file, rows.problem().reason};
+    return rows;
+}
+
+RosterCells RosterCellsOf(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return ext == ".csv" ? RosterCells::Commas : RosterCells::Tabs;
+}
+
+Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCells cells,
+                                                 RosterCheck check) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<RosterRow> rows;
+    std::vector<std::string> problems;
+    std::size_t more = 0;
+    const auto report = [&](int lineNumber, const std::string& problem) {
+        if (problems.size() < kMaxReportedProblems) {
+            problems.push_back(Cat({"第 ", std::to_string(lineNumber), " 行：", problem}));
+        } else {
+            ++more;
+        }
+    };
+    int lineNumber = 0;
+    int rowCount = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const int row = rowCount++;
+        if (row == HistoricalRoster::kBuiltInRows) {
+            report(lineNumber, Cat({"行数多于 ", std::to_string(HistoricalRoster::kBuiltInRows),
+                                    " 行（第 0 .. 2306 行）"}));
+            break;
+        }
+        if (!IsUtf8(line)) {
+            report(lineNumber, "不是 UTF-8 文本");
+            continue;
+        }
+        const auto split = SplitLine(line, cells);
+        if (!split) {
+            report(lineNumber, "引号未闭合");
+            continue;
+        }
+        if (split->size() != kColumns) {
+            report(lineNumber, Cat({"有 ", std::to_string(split->size()), " 栏，应为 8 栏"}));
+            continue;
+        }
+        if (check == RosterCheck::Full) {
+            const auto rowProblems = RowProblems(row, *split);
+            for (const std::string& p : rowProblems)
+                report(lineNumber, Cat({"（第 ", std::to_string(row), " 行）", p}));
+            if (!rowProblems.empty())
+                continue;
+        }
+        if (!problems.empty())
+            continue;  // only the problems matter from here on
+        std::array<std::string, kColumns> c;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = Utf8ToCp936((*split)[i]);
+        rows.push_back(RosterRow{std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3]),
+                                 std::move(c[4]), std::move(c[5]), std::move(c[6]),
+                                 std::move(c[7])});
+    }
+    if (rowCount < HistoricalRoster::kBuiltInRows) {
+        report(lineNumber, Cat({"只有 ", std::to_string(rowCount), " 行，应为 ",
+                                std::to_string(HistoricalRoster::kBuiltInRows), " 行"}));
+    }
+    if (!problems.empty())
+        return TableProblem(msg::kRosterDamaged, {}, problems, more);
+    return rows;
+}
+
+std::string RosterTableText(const std::vector<RosterRow>& builtInRows) {
+    std::string text(kTableHeader);
+    for (const RosterRow& row : builtInRows) {
+        for (const std::string* cell :
+             {&row.name, &row.portraitNumber, &row.leadership, &row.valour, &row.intellect,
+              &row.politics, &row.nameCopy, &row.bloodClan}) {
+            if (cell != &row.name)
+                text += '\t';
+            text += Cp936ToUtf8(*cell);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::filesystem::path InstalledRosterTable(const std::filesystem::path& userDataFolder) {
+    return userDataFolder / kRosterTableFile;
+}
+
+std::filesystem::path RosterTableInUse(const std::filesystem::path& programFolder,
+                                       const std::filesystem::path& userDataFolder) {
+    if (!userDataFolder.empty()) {
+        std::error_code ec;
+        const auto installed = InstalledRosterTable(userDataFolder);
+        if (std::filesystem::is_regular_file(installed, ec))
+            return installed;
+    }
+    return programFolder / kRosterTableFile;
+}
+
+Outcome<> LoadRosterInUse(HistoricalRoster& roster, const std::filesystem::path& programFolder,
+                          const std::filesystem::path& userDataFolder) {
+    const auto inUse = RosterTableInUse(programFolder, userDataFolder);
+    const Outcome<> loaded = roster.LoadBuiltInRows(inUse);
+    if (loaded)
+        return loaded;
+    const auto shipped = programFolder / kRosterTableFile;
+    if (inUse != shipped) {
+        // The player's table is broken: the shipped one still names the rows we know.
+        static_cast<void>(roster.LoadBuiltInRows(shipped));
+    }
+    return loaded;
+}
+
+Outcome<std::filesystem::path> InstallRosterTable(const std::filesystem::path& source,
+                                                  const std::filesystem::path& userDataFolder) {
+    if (userDataFolder.empty())
+        return Problem{msg::kRosterNoUserFolder, {}, {}};
+    Outcome<std::vector<RosterRow>> rows = ReadRosterTableFile(source, RosterCheck::Full);
+    if (!rows)
+        return rows.problem();
+    std::error_code ec;
+    std::filesystem::create_directories(userDataFolder, ec);
+    if (ec)
+        return SaveProblem(userDataFolder, ec);
+    const std::string text = RosterTableText(*rows);
+    const auto target = InstalledRosterTable(userDataFolder);
+    if (const Outcome<> saved = SaveReplacing(target, Bytes(text.begin(), text.end())); !saved)
+        return saved.problem();
+    return target;
+}
+
+Outcome<> ExportRosterTable(const HistoricalRoster& roster, const std::filesystem::path& target) {
+    const auto& all = roster.Rows();
+    const std::vector<RosterRow> builtIn(
+        all.begin(),
+        all.begin() + std::min<std::ptrdiff_t>(HistoricalRoster::kBuiltInRows,
+                                               static_cast<std::ptrdiff_t>(all.size())));
+    const std::string text = RosterTableText(builtIn);
+    return SaveReplacing(target, Bytes(text.begin(), text.end()));
+}
+
+}  // namespace kestrix

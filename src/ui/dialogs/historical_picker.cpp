@@ -1,0 +1,205 @@
+#include "ui/dialogs/historical_picker.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/officer/officer_text.h"
+#include "ui/common/art.h"
+#include "ui/common/geometry.h"
+#include "ui/common/text.h"
+#include "ui/dialogs/roster_list_model.h"
+#include "ui/editor/officer_document.h"
+
+namespace kestrix::ui {
+
+namespace {
+
+constexpr int kBarMinimum = 1;
+constexpr int kBarMaximum = 120;
+const QString kPromptTitle = QStringLiteral("提示");
+
+QLineEdit* ValueBox(QWidget* parent, const QString& objectName) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFont(PartFont(QStringLiteral("宋体"), 10.5, true));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, Qt::red);
+    box->setPalette(pal);
+    return box;
+}
+
+}  // namespace
+
+HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& document,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Tool),
+      ctx_(ctx),
+      document_(document),
+      preview_(ctx.paths.KaoLibPaths()[0], ctx.paths.EditKaoLibPaths()[0]) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("史武将选择"));
+    resize(Px(kWidthTwips), Px(kHeightTwips));
+    SetBackground(this, WindowBackground(size()));
+
+    model_ = new RosterListModel(document, this);
+    proxy_ = new RosterFilterProxy(this);
+    proxy_->setSourceModel(model_);
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("List1(0)"));
+    list_->setModel(proxy_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+    PlaceTwips(list_, 0, 0, 1575, 4140);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    showRow(proxy_->mapToSource(current).row());
+            });
+    connect(list_, &QListView::doubleClicked, this, [this] { accept(); });
+
+    searchEdit_ = new QLineEdit(this);
+    searchEdit_->setObjectName(QStringLiteral("Tx_ser"));
+    searchEdit_->setAccessibleName(QStringLiteral("查找武将"));
+    PlaceTwips(searchEdit_, 0, 4200, 1575, 270);
+    connect(searchEdit_, &QLineEdit::textChanged, proxy_, &RosterFilterProxy::setSearchText);
+    connect(searchEdit_, &QLineEdit::returnPressed, this, &HistoricalPicker::searchNext);
+    searchButton_ = new QPushButton(QStringLiteral("查"), this);
+    searchButton_->setObjectName(QStringLiteral("Command3"));
+    PlaceTwips(searchButton_, 1680, 4200, 855, 255);
+    connect(searchButton_, &QPushButton::clicked, this, &HistoricalPicker::searchNext);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    PlaceTwips(panel, 1560, 0, 9525, 4110);
+    const std::array<const char*, 4> abilityNames{"統率", "武勇", "知略", "政治"};
+    const std::array<int, 4> tops{1040, 1500, 2000, 2460};
+    std::vector<BackgroundLabel> labels;
+    for (std::size_t k = 0; k < abilityNames.size(); ++k) {
+        labels.push_back({QRect(4200, tops[k], 800, 255), QString::fromUtf8(abilityNames[k]),
+                          PartFont(QStringLiteral("黑体"), 10.5, true)});
+    }
+    labels.push_back({QRect(4200, 480, 800, 315), QStringLiteral("姓名"),
+                      PartFont(QStringLiteral("黑体"), 10.5, true)});
+    SetBackground(panel, WindowBackground(panel->size(), labels));
+
+    portrait_ = new QLabel(panel);
+    portrait_->setObjectName(QStringLiteral("Picture2"));
+    portrait_->setAutoFillBackground(true);
+    QPalette pal = portrait_->palette();
+    pal.setColor(QPalette::Window, QColor(35, 50, 67));
+    portrait_->setPalette(pal);
+    portrait_->setAlignment(Qt::AlignCenter);
+    PlaceTwips(portrait_, 240, 240, 3615, 3615);
+
+    nameBox_ = ValueBox(panel, QStringLiteral("tx_4W(4)"));
+    PlaceTwips(nameBox_, 5040, 480, 1695, 315);
+    for (std::size_t k = 0; k < bars_.size(); ++k) {
+        auto* bar = new QProgressBar(panel);
+        bar->setObjectName(QStringLiteral("PB_4W(%1)").arg(k));
+        bar->setAccessibleName(QString::fromUtf8(abilityNames[k]));
+        bar->setRange(kBarMinimum, kBarMaximum);
+        bar->setTextVisible(false);
+        bar->setValue(kBarMinimum);
+        PlaceTwips(bar, 5040, tops[k], 3255, 255);
+        bars_[k] = bar;
+        values_[k] = ValueBox(panel, QStringLiteral("tx_4W(%1)").arg(k));
+        PlaceTwips(values_[k], 8400, tops[k], 855, 315);
+    }
+
+    okButton_ = new QPushButton(QStringLiteral("确 定"), panel);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    PlaceTwips(okButton_, 5280, 3360, 1095, 375);
+    connect(okButton_, &QPushButton::clicked, this, &HistoricalPicker::accept);
+    cancelButton_ = new QPushButton(QStringLiteral("取 消"), panel);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    PlaceTwips(cancelButton_, 7080, 3360, 1095, 375);
+    connect(cancelButton_, &QPushButton::clicked, this, &HistoricalPicker::cancel);
+}
+
+HistoricalPicker::~HistoricalPicker() = default;
+
+void HistoricalPicker::openFor(int pickerMode) {
+    pickerMode_ = pickerMode;
+    if (!isVisible()) {
+        show();
+        CenterOnScreen(this);
+    }
+    raise();
+    activateWindow();
+    list_->setFocus();
+}
+
+int HistoricalPicker::selectedRow() const {
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    return proxy_->mapToSource(rows.front()).row();
+}
+
+bool HistoricalPicker::selectRow(int r) {
+    const QModelIndex index = proxy_->mapFromSource(model_->index(r, 0));
+    if (!index.isValid())
+        return false;
+    list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(index);
+    showRow(r);
+    return true;
+}
+
+void HistoricalPicker::showRow(int r) {
+    const HistoricalRoster& roster = document_.names().roster;
+    const RosterRow* row = roster.Row(r);
+    if (row == nullptr)
+        return;
+    // A stand-in or placeholder row has no face: the preview shows none rather than picture 0.
+    portrait_->setPixmap(preview_.draw(RosterPicture(r, *row), portrait_->size()));
+    if (r == 0)
+        return;
+    const std::array<const std::string*, 4> abilities{&row->leadership, &row->valour,
+                                                      &row->intellect, &row->politics};
+    for (std::size_t k = 0; k < bars_.size(); ++k) {
+        const std::int32_t value = NumberOfText(*abilities[k]);
+        // The bars reach 1 .. 120; the number beside them shows a value outside as it is.
+        bars_[k]->setValue(std::clamp(value, kBarMinimum, kBarMaximum));
+        values_[k]->setText(QString::number(value));
+    }
+    nameBox_->setText(model_->data(model_->index(r, 0), Qt::DisplayRole).toString());
+}
+
+void HistoricalPicker::searchNext() {
+    const std::optional<int> hit =
+        search_.next(model_->searchIndex(), searchEdit_->text().toStdString());
+    if (!hit) {
+        list_->selectionModel()->clearSelection();
+        return;
+    }
+    selectRow(*hit);
+}
+
+void HistoricalPicker::accept() {
+    const PickerOutcome outcome = PickerOk(pickerMode_, selectedRow(), document_.names().roster);
+    if (const auto* refused = std::get_if<PickRefused>(&outcome)) {
+        ctx_.shell.error(this, kPromptTitle, FromUtf8(refused->message));
+        return;
+    }
+    hide();
+    if (const auto* related = std::get_if<PickRelatedOfficer>(&outcome))
+        Q_EMIT relatedOfficerChosen(related->box, related->officer);
+    else if (const auto* clan = std::get_if<PickBloodClan>(&outcome))
+        Q_EMIT bloodClanChosen(clan->label, clan->value, clan->row);
+}
+
+void HistoricalPicker::cancel() {
+    hide();
+}
+
+}  // namespace kestrix::ui
