@@ -132,8 +132,8 @@ void DecodeFortyPictures(benchmark::State& state) {
     for (auto _ : state) {
         page = (page + 1) % 6;
         for (int i = 0; i < PortraitBrowserWindow::kThumbnails; ++i) {
-            const RgbImage image = drawer.Draw(*opened.library, page * 40 + i);
-            benchmark::DoNotOptimize(image.pixels.data());
+            const Outcome<RgbImage> image = drawer.Draw(*opened.library, page * 40 + i);
+            benchmark::DoNotOptimize(image->pixels.data());
         }
     }
     state.SetItemsProcessed(state.iterations() * PortraitBrowserWindow::kThumbnails);
