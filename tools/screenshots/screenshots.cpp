@@ -1,8 +1,10 @@
 // Builds the launcher, the splash, the item editor and Zad the way the programs do and saves a
 // picture of each, framed like a desktop window. Run headless (QT_QPA_PLATFORM=offscreen) by
 // scripts/screenshots.sh:
-//   kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER
+//   kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER [GUIDE_FOLDER]
 // The item editor and Zad read in registry mode from the Wine prefix of WINEPREFIX (the demo game).
+// With GUIDE_FOLDER (the folder of help.ini), the details of the windows that the guide's steps
+// show go into its help/ folder, and the tutorial viewer on that guide into OUTPUT_FOLDER.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -32,6 +35,7 @@
 #include "ui/settool/settool_window.h"
 #include "ui/startup/launcher.h"
 #include "ui/startup/splash.h"
+#include "ui/tutorial/tutorial_window.h"
 
 using namespace kestrix::ui;
 
@@ -81,6 +85,33 @@ QImage Docked(QWidget& editor, QWidget* list) {
     return out;
 }
 
+// The side of the tutorial viewer's large picture box, in pixels.
+constexpr int kGuidePictureSide = 240;
+
+// A square of at most `side` pixels of a window around some of its children (by objectName), the
+// children outlined, scaled to the guide's picture box.
+QImage Detail(QWidget& window, const QStringList& names, int side) {
+    const QImage whole = window.grab().toImage();
+    QRect focus;
+    for (const QString& name : names) {
+        if (const auto* child = window.findChild<QWidget*>(name))
+            focus |= QRect(child->mapTo(&window, QPoint(0, 0)), child->size());
+    }
+    side = std::min({side, whole.width(), whole.height()});
+    QRect square(0, 0, side, side);
+    square.moveCenter(focus.center());
+    square.moveLeft(std::clamp(square.left(), 0, whole.width() - side));
+    square.moveTop(std::clamp(square.top(), 0, whole.height() - side));
+    QImage part = whole.copy(square).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&part);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(230, 40, 30), 3));
+    p.drawRoundedRect(QRectF(focus.translated(-square.topLeft())).adjusted(-4, -4, 4, 4), 5, 5);
+    p.end();
+    return part.scaled(kGuidePictureSide, kGuidePictureSide, Qt::KeepAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
 bool Save(const QImage& image, const QString& file) {
     if (image.save(file))
         return true;
@@ -92,12 +123,18 @@ bool Save(const QImage& image, const QString& file) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr)
+            << "usage: kestrix_screenshots PROGRAM_FOLDER OUTPUT_FOLDER [GUIDE_FOLDER]\n";
         return 2;
     }
     const std::filesystem::path programFolder = argv[1];
     const QDir out(QString::fromLocal8Bit(argv[2]));
+    const bool guide = argc == 4;
+    const std::filesystem::path guideFolder = guide ? argv[3] : "";
+    const QDir guideOut(QString::fromLocal8Bit(guide ? argv[3] : ".") + QStringLiteral("/help"));
+    if (guide && !guideOut.exists() && !QDir().mkpath(guideOut.path()))
+        return 1;
     ApplyKestrixStyle(app);
     bool ok = true;
 
@@ -114,6 +151,9 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         launcher.show();
+        if (guide)
+            ok &= Save(Detail(launcher, {QStringLiteral("Command1")}, 300),
+                       guideOut.filePath("editor.png"));
         QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(launcher.findChild<QRadioButton*>(QStringLiteral("OP(0)")),
@@ -148,8 +188,47 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         officers->document().setCurrentSlot(0);
-        ok &= Save(Docked(officers->editor(), officers->listWindow()),
-                   out.filePath("officers.png"));
+        ok &=
+            Save(Docked(officers->editor(), officers->listWindow()), out.filePath("officers.png"));
+        if (guide) {
+            QWidget& editor = officers->editor();
+            QWidget& list = *officers->listWindow();
+            const struct {
+                QWidget* window;
+                QStringList names;
+                int side;
+                const char* file;
+            } details[] = {
+                {&editor,
+                 {QStringLiteral("tx_Name1(0)"), QStringLiteral("tx_Name1(1)"),
+                  QStringLiteral("tx_DY(0)"), QStringLiteral("tx_DY(1)")},
+                 320,
+                 "names.png"},
+                {&editor,
+                 {QStringLiteral("CG_PIC"), QStringLiteral("Pic_CG(0)")},
+                 300,
+                 "portraits.png"},
+                {&editor,
+                 {QStringLiteral("lb4W(0)"), QStringLiteral("lb4W(4)"),
+                  QStringLiteral("Pic_Chang_LL(0)")},
+                 480,
+                 "abilities.png"},
+                {&editor,
+                 {QStringLiteral("LB_XXWJ(0)"), QStringLiteral("LB_XXWJ(3)")},
+                 420,
+                 "related.png"},
+                {&editor,
+                 {QStringLiteral("Pic_YN(0)"), QStringLiteral("Pic_YN(1)")},
+                 360,
+                 "store.png"},
+                {&list, {QStringLiteral("Command1")}, 300, "save.png"},
+            };
+            for (const auto& d : details)
+                ok &= Save(Detail(*d.window, d.names, d.side), guideOut.filePath(d.file));
+            list.findChild<QTabWidget*>()->setCurrentIndex(1);
+            ok &= Save(Detail(list, {QStringLiteral("Command5"), QStringLiteral("Command6")}, 420),
+                       guideOut.filePath("exchange.png"));
+        }
     }
     {
         QApplication::setApplicationName(QStringLiteral("Zad"));
@@ -162,6 +241,29 @@ int main(int argc, char* argv[]) {
         zad.show();
         zad.readPaths();
         ok &= Save(Framed(zad), out.filePath("zad.png"));
+        if (guide)
+            ok &=
+                Save(Detail(zad, {QStringLiteral("Label1(0)")}, 300), guideOut.filePath("zad.png"));
+    }
+    if (guide) {
+        // The viewer on the guide, at its step about names and readings.
+        QApplication::setApplicationName(QStringLiteral("Kestrix"));
+        ScriptedShell shell;
+        AppContext ctx(shell, guideFolder);
+        QTemporaryDir registryMode;
+        const std::filesystem::path folder = registryMode.path().toStdString();
+        if (!kestrix::SaveZadIni(folder, kestrix::ZadIniValues{}))
+            return 1;
+        ctx.paths = kestrix::LoadPath(ctx.edition, kestrix::ProgramPathString(folder)).paths;
+        QWidget owner;
+        TutorialWindow viewer(ctx, &owner);
+        viewer.show();
+        viewer.play(3);
+        ok &= Save(viewer.grab().toImage(), out.filePath("tutorial.png"));
+        for (const Message& shown : shell.shown) {
+            QTextStream(stderr) << shown.text << "\n";
+            ok = false;
+        }
     }
     return ok ? 0 : 1;
 }

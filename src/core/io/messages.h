@@ -152,4 +152,11 @@ inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和
 // ZAD.INI.
 inline constexpr const char* kZadIniSavedIn = "已保存到：";
 
+// The tutorial viewer and its guide help.ini.
+inline constexpr const char* kHelpIniMalformed = "读取INI文件错误,,请检查设置!";
+inline constexpr const char* kHelpIniMissing = "找不到教程文件 help.ini，查找的位置是：";
+inline constexpr const char* kHelpIniUnreadable = "无法读取教程文件 help.ini：";
+inline constexpr const char* kHelpIniTooLarge = "文件过大，不是教程文件";
+inline constexpr const char* kHelpPictureMissing = "找不到图片：";
+
 }  // namespace kestrix::msg

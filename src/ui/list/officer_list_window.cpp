@@ -25,6 +25,7 @@
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
 #include "ui/list/officer_list_model.h"
+#include "ui/tutorial/tutorial_window.h"
 
 namespace kestrix::ui {
 
@@ -538,6 +539,8 @@ void OfficerListWindow::updateLamps() {
 
 DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document) {
     auto* list = new OfficerListWindow(ctx, document);
+    QObject::connect(list, &OfficerListWindow::tutorialRequested, list,
+                     [&ctx, list] { ShowTutorial(ctx, list); });
     return {list, [list] { return list->autoFollow(); }};
 }
 
