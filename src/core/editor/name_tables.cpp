@@ -1,7 +1,5 @@
 #include "core/editor/name_tables.h"
 
-#include <unicode/ustring.h>
-
 #include <utility>
 
 #include "core/encoding/unicode.h"
@@ -25,14 +23,6 @@ constexpr std::pair<int, int> kPlaceholderRanges[] = {
 constexpr std::int32_t kLastHistoricalOfficer = 2306;
 constexpr std::int32_t kFirstNewOfficerNumber = 10000;
 
-bool IsUtf8(std::string_view text) {
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
-    return error == U_BUFFER_OVERFLOW_ERROR || error == U_STRING_NOT_TERMINATED_WARNING ||
-           U_SUCCESS(error);
-}
-
 std::string Decimal(std::int32_t value) {
     return std::to_string(value);
 }
@@ -53,7 +43,7 @@ std::optional<std::vector<RosterRow>> ParseTable(std::string_view text, std::str
         if (line.empty() || line.starts_with('#'))
             continue;
         const std::string where = "第 " + std::to_string(lineNumber) + " 行";
-        if (!IsUtf8(line)) {
+        if (!IsValidUtf8(line)) {
             reason = where + "不是 UTF-8 文本";
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 #include "core/encoding/unicode.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/unistr.h>
 
 #include <memory>
 #include <vector>
@@ -82,6 +83,14 @@ std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8) {
 }
 std::optional<std::string> Utf8ToBig5Exact(std::string_view utf8) {
     return Convert("windows-950", "UTF-8", utf8, true);
+}
+
+std::string FoldCaseUtf8(std::string_view utf8) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
+        .foldCase()
+        .toUTF8String(folded);
+    return folded;
 }
 
 }  // namespace kestrix
