@@ -32,11 +32,11 @@ std::string FoldCase(std::string_view name) {
     return FoldCaseUtf8(name);
 }
 
+#ifndef _WIN32
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-#ifndef _WIN32
 // The folder a drive letter stands for in a Wine prefix.
 fs::path DriveFolder(char letter, const fs::path& prefix) {
     const char lower =
