@@ -34,6 +34,16 @@ bool IsTrailByte(UINT codePage, unsigned char b) {
     }
 }
 
+// Single bytes that the code pages' published tables map to private-use characters, as ICU and
+// Windows itself do, but that some implementations of the API (Wine's) leave unmapped.
+std::optional<wchar_t> PrivateUseByte(UINT codePage, unsigned char b) {
+    if (b == 0xFF && codePage == kGbk)
+        return L'\xF8F5';
+    if (b == 0xFF && codePage == kBig5)
+        return L'\xF8F8';
+    return std::nullopt;
+}
+
 std::optional<std::wstring> ToWide(UINT codePage, std::string_view text, DWORD flags) {
     if (text.empty())
         return std::wstring();
@@ -85,6 +95,8 @@ std::string CodePageToUtf8(UINT codePage, std::string_view text) {
         }
         if (auto unit = ToWide(codePage, text.substr(i, length), MB_ERR_INVALID_CHARS)) {
             wide += *unit;
+        } else if (const auto privateUse = PrivateUseByte(codePage, b); privateUse && length == 1) {
+            wide += *privateUse;
         } else {
             wide += L'\xFFFD';
         }
@@ -112,8 +124,21 @@ std::optional<std::string> Utf8ToCodePage(UINT codePage, std::string_view utf8, 
         }
         rest.remove_prefix(step.length);
     }
+    // No character beyond U+FFFF has a form in these code pages; each becomes one U+FFFD (one
+    // '?'), not one per UTF-16 unit.
+    std::wstring units;
+    for (const wchar_t unit : wide) {
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
+            if (exact)
+                return std::nullopt;
+            if (unit <= 0xDBFF)
+                units += L'\xFFFD';
+        } else {
+            units += unit;
+        }
+    }
     bool usedDefault = false;
-    std::string out = FromWide(codePage, wide, &usedDefault);
+    std::string out = FromWide(codePage, units, &usedDefault);
     if (exact && usedDefault)
         return std::nullopt;
     return out;
