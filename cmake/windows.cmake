@@ -34,6 +34,8 @@ endif()
 
 add_subdirectory(tools/tables)
 add_subdirectory(src/core)
+# The registry, the known folders and CoTaskMemFree.
+target_link_libraries(kestrix_core PUBLIC advapi32 shell32 ole32)
 add_subdirectory(src/cli)
 if(KESTRIX_TESTS)
     add_subdirectory(tests)

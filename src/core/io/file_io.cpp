@@ -368,6 +368,10 @@ Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const By
         DeleteFileW(temp.c_str());
         return SaveProblem(shownPath, ec);
     }
+    // ReplaceFileW keeps the attributes on Windows, not on every implementation of it (Wine); the
+    // content is saved either way.
+    if (replaces && GetFileAttributesW(file.c_str()) != attributes)
+        SetFileAttributesW(file.c_str(), attributes);
     return {};
 }
 

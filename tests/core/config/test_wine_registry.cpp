@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/config/paths.h"
+#include "support/platform.h"
 #include "support/bytes.h"
 #include "support/environment.h"
 #include "support/temp_folder.h"
@@ -132,6 +133,7 @@ TEST(WineRegistry, OtherTypesAndDamagedFilesGiveEmptyOrAreSkipped) {
 }
 
 TEST(ReadRegistryString, ReadsUserRegOfTheWinePrefix) {
+    KESTRIX_LINUX_ONLY();
     TempFolder prefix;
     WriteBytes(prefix / "user.reg", UserRegText({{kJpKey, "InstallInfo", u"C:\\JP\\"}}));
     {

@@ -194,8 +194,10 @@ TEST(ZadIniFolders, TheProgramFolderIsTriedForWriting) {
     EXPECT_FALSE(ZadIniFoldersOf(root / "missing").programWritable);
     // The try leaves nothing behind.
     EXPECT_TRUE(std::filesystem::is_empty(root.path()));
+#ifndef _WIN32  // Windows keeps Zad.ini in the program folder only
     test::ScopedEnv config("XDG_CONFIG_HOME", (root / "config").string());
     EXPECT_EQ(ZadIniFoldersOf(root.path()).user, root / "config/kestrix");
+#endif
 }
 
 }  // namespace
