@@ -111,6 +111,7 @@ for function in GbkToSjis SjisToGbk GbToBig5 Big5ToGb ToTraditional:1 ToTraditio
                  FromGameText:tc; do
     "$linux_cli" convert "$function" <"$work/codes.bin" >"$work/linux.out"
     win convert "$function" <"$work/codes.bin" >"$work/windows.out"
+    [ -s "$work/linux.out" ] || fail "kestrix-cli convert $function gave nothing"
     cmp -s "$work/linux.out" "$work/windows.out" ||
         fail "kestrix-cli convert $function: the Windows build's bytes differ from the Linux build's"
 done

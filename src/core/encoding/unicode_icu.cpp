@@ -51,8 +51,7 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
         ucnv_setToUCallBack(source.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                             &status);
     } else {
-        ucnv_setToUCallBack(source.get(), ReplacementCharacter, nullptr, nullptr, nullptr,
-                            &status);
+        ucnv_setToUCallBack(source.get(), ReplacementCharacter, nullptr, nullptr, nullptr, &status);
         // Shorter substitution for code pages so that a '?' stands in for an unmapped character.
         if (std::string_view(to) != "UTF-8")
             ucnv_setSubstChars(target.get(), "?", 1, &status);

@@ -359,10 +359,10 @@ Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const By
     }
     const DWORD attributes = GetFileAttributesW(file.c_str());
     const bool replaces = attributes != INVALID_FILE_ATTRIBUTES;
-    const bool moved =
-        replaces ? ReplaceFileW(file.c_str(), temp.c_str(), nullptr,
-                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                 : MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const bool moved = replaces
+                           ? ReplaceFileW(file.c_str(), temp.c_str(), nullptr,
+                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                           : MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     if (!moved) {
         const std::error_code ec = LastWindowsError();
         DeleteFileW(temp.c_str());

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/config/paths.h"
-#include "support/platform.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 

@@ -63,10 +63,9 @@ TEST(WindowsRegistry, ReadsTheCurrentUsersStringValues) {
     const auto read = [&](const std::string& subKey, const char* name) {
         return ReadRegistryString(RegistryRoot::CurrentUser, key.Program(subKey), name);
     };
-    EXPECT_EQ(read("Install", "InstallInfo"),
-              Utf8ToCp936("D:\\游戏\\信長之野望 天道\\"));
+    EXPECT_EQ(read("Install", "InstallInfo"), Utf8ToCp936("D:\\游戏\\信長之野望 天道\\"));
     EXPECT_EQ(read("INSTALL", "installinfo"), read("Install", "InstallInfo"));  // any case
-    EXPECT_EQ(read("Install", "Number"), "");   // not text
+    EXPECT_EQ(read("Install", "Number"), "");                                   // not text
     EXPECT_EQ(read("Install", "WithNul"), "C:\\A");  // the text ends at its first NUL
     EXPECT_EQ(read("Install", "Missing"), "");
     EXPECT_EQ(read("Missing", "InstallInfo"), "");

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/config/wine_prefixes.h"
-#include "support/platform.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 

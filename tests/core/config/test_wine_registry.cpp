@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/config/paths.h"
-#include "support/platform.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 

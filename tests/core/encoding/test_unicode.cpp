@@ -22,16 +22,20 @@ TEST(UnicodeTest, ShiftJisControlCodesStayThemselves) {
 TEST(UnicodeTest, BytesNoCodePageMapsBecomeTheReplacementCharacter) {
     const std::string r = kReplacement;
     EXPECT_EQ(SjisToUtf8("\xA0"), r);
-    EXPECT_EQ(SjisToUtf8("\x81"), r);              // a lead byte at the end
-    EXPECT_EQ(SjisToUtf8("\x81\x20"), r + " ");    // a lead byte before one that cannot trail
+    EXPECT_EQ(SjisToUtf8("\x81"), r);            // a lead byte at the end
+    EXPECT_EQ(SjisToUtf8("\x81\x20"), r + " ");  // a lead byte before one that cannot trail
     EXPECT_EQ(Cp936ToUtf8("\xB0"), r);
-    EXPECT_EQ(Cp936ToUtf8("\xB0\x20" "A"), r + " A");
+    EXPECT_EQ(Cp936ToUtf8("\xB0\x20"
+                          "A"),
+              r + " A");
     EXPECT_EQ(Big5ToUtf8("\xA1"), r);
 }
 
 TEST(UnicodeTest, ACharacterWithoutFormIsOneQuestionMark) {
-    EXPECT_EQ(Utf8ToCp936("a\xF0\x9F\x98\x80" "b"), "a?b");  // U+1F600
-    EXPECT_EQ(Utf8ToBig5("\xE5\x89\x91"), "?");              // 剑, Simplified only
+    EXPECT_EQ(Utf8ToCp936("a\xF0\x9F\x98\x80"
+                          "b"),
+              "a?b");                            // U+1F600
+    EXPECT_EQ(Utf8ToBig5("\xE5\x89\x91"), "?");  // 剑, Simplified only
     EXPECT_EQ(Utf8ToCp936Exact("a\xF0\x9F\x98\x80"), std::nullopt);
     EXPECT_EQ(Utf8ToBig5Exact("\xE5\x89\x91"), std::nullopt);
     EXPECT_EQ(Utf8ToCp936Exact("\xE6\x96\xB0"), std::string("\xD0\xC2"));  // 新
