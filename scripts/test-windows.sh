@@ -97,15 +97,9 @@ diff <(grep -v -e '\.native=' -e '^ZadIni=' "$work/linux-paths.txt") \
     fail "kestrix-cli paths: the Linux and Windows builds differ"
 
 # Every conversion over every one- and two-byte code, byte for byte.
-python3 - "$work/codes.bin" <<'PY'
-import sys
-data = bytearray(range(1, 256))
-for lead in range(0x81, 0x100):
-    for trail in range(0x40, 0x100):
-        data += bytes((lead, trail))
-data += " 新武将 ".encode("gbk")
-open(sys.argv[1], "wb").write(data)
-PY
+perl -e 'binmode STDOUT; print chr($_) for 1 .. 255;
+    for my $lead (0x81 .. 0xFF) { print chr($lead), chr($_) for 0x40 .. 0xFF }
+    print " \xD0\xC2\xCE\xE4\xBD\xAB "' >"$work/codes.bin"  # ends with " 新武将 " in GBK
 for function in GbkToSjis SjisToGbk GbToBig5 Big5ToGb ToTraditional:1 ToTraditional:2 \
                  ToSimplified:1 ToSimplified:2 ToGameText:jp ToGameText:tc FromGameText:jp \
                  FromGameText:tc; do
