@@ -4,6 +4,7 @@
 // characters without a code-page-936 form become '?'. ICU does the work on Linux, the system's
 // code pages (936, 950, 932) on Windows; both give the same bytes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
