@@ -1,5 +1,6 @@
 // kestrix-cli officers dump FILE --edition jp|tc
 // kestrix-cli officers resave FILE --edition jp|tc
+// kestrix-cli officers check FILE --edition jp|tc
 #include <iostream>
 #include <memory>
 
@@ -7,6 +8,8 @@
 #include "cli/json.h"
 #include "cli/officer_json.h"
 #include "core/config/paths.h"
+#include "core/editor/name_tables.h"
+#include "core/editor/officer_checks.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
@@ -60,6 +63,26 @@ void Resave(const OfficerOptions& options) {
     json.BeginObject().Field("officersWritten", table->officerCount).EndObject();
 }
 
+// The checks the editor makes before storing, for every officer of the file: one line each, and
+// exit code 1 when there is any.
+void Check(const OfficerOptions& options) {
+    LoadTablesOrFail();
+    const Edition edition = EditionOf(options.edition);
+    EditDataFile file(options.file);
+    const auto table = LoadOrFail(file);
+    int found = 0;
+    for (int s = 0; s < table->officerCount; ++s) {
+        const OfficerSlot& slot = table->slots[static_cast<std::size_t>(s)];
+        for (const OfficerFinding& finding : CheckOfficer(slot)) {
+            std::cout << "slot " << s << " " << Cp936ToUtf8(DisplayNameOf(slot, edition)) << ": "
+                      << finding.text << '\n';
+            ++found;
+        }
+    }
+    if (found > 0)
+        Fail(std::to_string(found) + " finding(s)");
+}
+
 const CommandRegistrar registrar([](CLI::App& app) {
     auto* officers = app.add_subcommand("officers", "read and rewrite the edit-data file");
     officers->require_subcommand(1);
@@ -76,6 +99,12 @@ const CommandRegistrar registrar([](CLI::App& app) {
     resave->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
     AddEditionOption(resave, options->edition);
     resave->callback([options] { Resave(*options); });
+
+    auto* check = officers->add_subcommand(
+        "check", "list the values the game's screens never offer and those it crashes on");
+    check->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
+    AddEditionOption(check, options->edition);
+    check->callback([options] { Check(*options); });
 });
 
 }  // namespace

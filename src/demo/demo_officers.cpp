@@ -23,7 +23,9 @@ struct DemoOfficer {
     std::array<const char*, 4> biography;
     int gender;
     int portraitNumber;                        // stored numbering
-    int father, affinity, favoured, disliked;  // -1: none
+    // -1: none. A new officer (10000 on) may be anything but the affinity officer, which the game
+    // does not take.
+    int father, affinity, favoured, disliked;
     int distribution, status, castle;
 };
 
@@ -52,7 +54,7 @@ const DemoOfficer kOfficers[] = {
      0,
      1703,
      10000,
-     10000,
+     339,
      -1,
      -1,
      -1,
@@ -66,7 +68,7 @@ const DemoOfficer kOfficers[] = {
      1,
      8000,
      -1,
-     10000,
+     338,
      -1,
      10000,
      1500,

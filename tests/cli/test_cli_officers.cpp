@@ -135,5 +135,47 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
     EXPECT_NE(run.out.find("\"birthYear\": 1503"), std::string::npos);
 }
 
+TEST(CliOfficersTest, CheckNamesEachFindingAndFailsWhenThereIsAny) {
+    const test::TempFolder dir("cli-check");
+    const fs::path path = dir.path() / "EDATA000.13q";
+    std::vector<OfficerSlot> officers = ThreeOfficers();
+    for (OfficerSlot& s : officers) {
+        OfficerRecord& r = s.record;
+        r.leadership = r.valour = r.intellect = r.politics = 70;
+        r.birthYear = 1500;
+        r.deathYear = 1550;
+        r.origin = 1;
+        r.affinityOfficer = 339;
+        s.companion.duty = 50;
+        s.companion.homeCastle = 36;
+        s.companion.voice = 4;
+        r.familyName = officers[0].record.familyName;
+        r.givenName = officers[0].record.givenName;
+    }
+    const auto write = [&] {
+        Bytes file = test::OddHeader();
+        for (const auto& s : officers)
+            Append(file, SlotBytes(s));
+        Append(file, test::TerminatorBytes());
+        test::WriteBytes(path, file);
+    };
+    write();
+    const CliRun clean = Cli({"officers", "check", path.string(), "--edition", "jp"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    officers[0].record.leadership = 150;
+    officers[2].record.affinityOfficer = 10002;
+    officers[2].companion.voice = 6;
+    write();
+    const CliRun found = Cli({"officers", "check", path.string(), "--edition", "jp"});
+    EXPECT_EQ(found.status, 1) << found.err;
+    EXPECT_EQ(found.out,
+              "slot 0 織田信長: 統率 150（游戏可选 1 至 120）\n"
+              "slot 2 織田信長: 相性武将 10002：注：此项不能选择新武将为相性武将，否则跳出游戏！\n"
+              "slot 2 織田信長: 声 6（游戏没有这个声音）\n");
+    EXPECT_NE(found.err.find("3"), std::string::npos) << found.err;
+}
+
 }  // namespace
 }  // namespace kestrix

@@ -21,7 +21,6 @@ constexpr std::pair<int, int> kPlaceholderRanges[] = {
 
 // Officer numbers: 0 .. 2305 historical, 2306 the first row after them, 10000 + s new officers.
 constexpr std::int32_t kLastHistoricalOfficer = 2306;
-constexpr std::int32_t kFirstNewOfficerNumber = 10000;
 
 std::string Decimal(std::int32_t value) {
     return std::to_string(value);

@@ -78,6 +78,9 @@ class HistoricalRoster {
     std::vector<RosterRow> rows_;
 };
 
+// Officer numbers from here on name new officers: 10000 + slot.
+inline constexpr std::int32_t kFirstNewOfficerNumber = 10000;
+
 inline constexpr int kCastleCount = 66;
 inline constexpr std::int32_t kDefaultCastle = 36;  // 室町御所
 // The name of castle i (0 .. 65); empty for any other value.

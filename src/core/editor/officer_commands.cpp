@@ -32,7 +32,7 @@ void RefreshNameTables(const OfficerTable& table, NameTables& names, Edition edi
 }
 
 Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
-                      Edition edition, const ShownOfficer* shown) {
+                     Edition edition, const ShownOfficer* shown) {
     const int s = table.officerCount;
     if (s < 0 || s >= kTableSlots) {
         return Problem{msg::kTableFull, {}, {}};
@@ -46,7 +46,7 @@ Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& 
 }
 
 Outcome<> ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
-                         const OfficerForm& values, Edition edition, const ShownOfficer* shown) {
+                        const OfficerForm& values, Edition edition, const ShownOfficer* shown) {
     if (currentSlot < 0 || currentSlot >= table.officerCount) {
         return Problem{msg::kNoOfficerSelected, {}, {}};
     }

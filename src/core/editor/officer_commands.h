@@ -26,14 +26,14 @@ void RefreshNameTables(const OfficerTable& table, NameTables& names, Edition edi
 // distribution item, sets roster row 2307 + slot and counts it. Refused, nothing changed, when the
 // table holds 1000 officers.
 Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& values,
-                      Edition edition, const ShownOfficer* shown = nullptr);
+                     Edition edition, const ShownOfficer* shown = nullptr);
 
 // Modify: stores the values over slot `currentSlot`, names its distribution item (an item it held
 // under another number stays) and rewrites its roster row. Refused, nothing changed, when
 // currentSlot is not an officer of the table.
 Outcome<> ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
-                         const OfficerForm& values, Edition edition,
-                         const ShownOfficer* shown = nullptr);
+                        const OfficerForm& values, Edition edition,
+                        const ShownOfficer* shown = nullptr);
 
 // Delete record for grid row `gridRow` (slot gridRow − 1): the officer's distribution item goes
 // back to "无配信武将" and the later officers move down. The roster rows stay until the next load.

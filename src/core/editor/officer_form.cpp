@@ -33,7 +33,14 @@ void ShowRelated(std::int32_t v, const HistoricalRoster& roster, RelatedOfficerV
     if (cells == nullptr)
         return;
     view.name = cells->name;
-    view.picture = PictureOfSelection(RosterPortraitIndex(NumberOfText(cells->portraitNumber)));
+    const std::int32_t portrait = NumberOfText(cells->portraitNumber);
+    if (*row >= HistoricalRoster::kFirstNewOfficerRow) {
+        // A new officer's row holds the number its record stores, in the record's numbering.
+        const auto shown = ShowStoredPortrait(portrait);
+        view.picture = shown ? std::optional(shown->picture) : std::nullopt;
+    } else {
+        view.picture = PictureOfSelection(RosterPortraitIndex(portrait));
+    }
     view.number = Decimal(v);
 }
 

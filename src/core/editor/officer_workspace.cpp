@@ -114,13 +114,28 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
     if (!read)
         return read.problem();
     table_ = std::move(loaded);
-    // The new-officer rows and the distributed names always follow the table just read.
-    names_.distributed = DistributedNames();
-    RefreshNameTables(*table_, names_, edition_);
+    tableRead_ = true;
+    RefreshNames();
     info.missing = read->missing;
     info.cutSlot = read->cutSlot;
     modified_ = false;
     return info;
+}
+
+void OfficerWorkspace::RefreshNames() {
+    // The new-officer rows and the distributed names always follow the table.
+    names_.distributed = DistributedNames();
+    RefreshNameTables(*table_, names_, edition_);
+}
+
+void OfficerWorkspace::UndoChange(const TableChange& change) {
+    kestrix::UndoChange(*table_, change);
+    RefreshNames();
+}
+
+void OfficerWorkspace::RedoChange(const TableChange& change) {
+    kestrix::RedoChange(*table_, change);
+    RefreshNames();
 }
 
 Outcome<> OfficerWorkspace::Add(const OfficerForm& values, const ShownOfficer* shown) {
@@ -145,6 +160,8 @@ Outcome<> OfficerWorkspace::Delete(int gridRow) {
 }
 
 Outcome<> OfficerWorkspace::SaveAll() {
+    if (!tableRead_)
+        return Problem{msg::kEditDataNotRead, files_.editData, {}};
     Outcome<> saved = file_.SaveAll(*table_);
     if (saved)
         modified_ = false;
@@ -177,7 +194,11 @@ Outcome<> OfficerWorkspace::ImportExchange(const std::string& fileName) {
     const Outcome<fs::path> path = ExchangeFilePath(fileName);
     if (!path)
         return path.problem();
-    const Outcome<ExchangeRead> read = ReadExchangeFile(*path, exchange_);
+    return ImportExchangeFile(*path);
+}
+
+Outcome<> OfficerWorkspace::ImportExchangeFile(const fs::path& path) {
+    const Outcome<ExchangeRead> read = ReadExchangeFile(path, exchange_);
     if (!read)
         return read.problem();
     return {};

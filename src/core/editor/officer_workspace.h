@@ -12,6 +12,7 @@
 #include "core/config/edition.h"
 #include "core/editor/officer_commands.h"
 #include "core/editor/officer_form.h"
+#include "core/editor/table_change.h"
 #include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/edit_data_file.h"
@@ -47,6 +48,10 @@ class OfficerWorkspace {
 
     void setCurrentSlot(int slot) { currentSlot_ = slot; }
     void setScript(UiScript script) { script_ = script; }
+    // Whether the table differs from the file; the caller that keeps the edit history decides.
+    void setModified(bool modified) { modified_ = modified; }
+    // True once the edit-data file was read (or found missing): only then may Save all write it.
+    bool tableRead() const { return tableRead_; }
 
     // The editor's values before any officer is shown: a new officer as the window opens.
     OfficerForm DefaultForm() const;
@@ -61,7 +66,13 @@ class OfficerWorkspace {
     Outcome<> Modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> Delete(int gridRow);
 
-    // Save all over the edit-data file; clears the modified flag when it succeeded.
+    // Undo and redo of a change of the table (the table must be in the other state); the name
+    // tables follow as after a load.
+    void UndoChange(const TableChange& change);
+    void RedoChange(const TableChange& change);
+
+    // Save all over the edit-data file; clears the modified flag when it succeeded. Refused while
+    // the file was never read, so that a damaged file is not replaced by an empty table.
     Outcome<> SaveAll();
 
     // The names of the exchange files of the folder (*.13B, *.13P in any letter case), sorted.
@@ -69,6 +80,8 @@ class OfficerWorkspace {
     // Reads an exchange file of the folder into the exchange buffer; its slot is then
     // exchangeBuffer().slot. The table and currentSlot stay as they are.
     Outcome<> ImportExchange(const std::string& fileName);
+    // The same for an exchange file anywhere (a file dropped on the editor).
+    Outcome<> ImportExchangeFile(const std::filesystem::path& path);
     // The file an export of these values goes to: the trimmed family and given name + ".13P" in
     // the exchange folder. With gameEncodedName the name is written in the game's characters
     // (Japanese or Traditional forms), else as shown. Refused for a name that is empty or that no
@@ -84,6 +97,7 @@ class OfficerWorkspace {
 
   private:
     Outcome<std::filesystem::path> ExchangeFilePath(const std::string& fileName) const;
+    void RefreshNames();
 
     Edition edition_;
     OfficerWorkspaceFiles files_;
@@ -91,6 +105,7 @@ class OfficerWorkspace {
     std::unique_ptr<OfficerTable> table_;
     NameTables names_;
     bool rosterLoaded_ = false;
+    bool tableRead_ = false;
     ExchangeFile exchange_;
     int currentSlot_ = 0;
     UiScript script_ = UiScript::GB;

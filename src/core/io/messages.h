@@ -35,6 +35,17 @@ inline constexpr const char* kTableFull =
 inline constexpr const char* kNoOfficerSelected =
     "没有选择要修改的武将，请先在武将列表中点选一名武将。";
 inline constexpr const char* kWrongRecord = "选择记录错误！";
+// The editor's own warning beside the affinity officer, also the refusal when one is stored.
+inline constexpr const char* kAffinityNewOfficer =
+    "注：此项不能选择新武将为相性武将，否则跳出游戏！";
+// Before storing values that the game's own screens never offer; the findings follow, one a line.
+inline constexpr const char* kValuesOutsideGame =
+    "以下数值超出游戏画面可选的范围，游戏可能显示错误：";
+inline constexpr const char* kStoreAnyway = "仍要保存吗？";
+// The edit-data file could not be read when the editor opened: saving would replace it.
+inline constexpr const char* kEditDataNotRead =
+    "打开编辑器时无法读取新武将数据文件，为免覆盖其中的武将，不能保存。请先修复或移走该文件，再点“"
+    "重新读取”。";
 // Asked before a close or quit would lose changes of the officer table (Yes / No / Cancel).
 inline constexpr const char* kOfficerChangesUnsaved =
     "武将数据已修改，尚未保存。\n是：保存后继续　否：不保存　取消：返回编辑";
@@ -44,6 +55,11 @@ inline constexpr const char* kExchangeUnreadable = "无法读取武将文件";
 inline constexpr const char* kExportNameEmpty = "武将没有姓名，无法作为文件名导出。";
 inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
+inline constexpr const char* kExportQuestion = "你确定要保存此新武将数据吗？";
+inline constexpr const char* kExportGameNameQuestion = "需要保存为日文码文件名吗？";
+inline constexpr const char* kExportReplaceQuestion = "武将文件[%1]已经存在，要用这名武将替换它吗？";
+inline constexpr const char* kExportDone = "导出完成";
+inline constexpr const char* kExportFailed = "武将文件没有导出：";
 inline constexpr const char* kExchangeNameInvalid = "不是武将文件夹中的文件";
 inline constexpr const char* kExchangeDeleteFailed = "无法删除武将文件";
 

@@ -33,4 +33,12 @@ std::string TextToScriptBytes(const QString& shown, UiScript script) {
     return script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown);
 }
 
+std::filesystem::path PathOfText(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString TextOfPath(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
 }  // namespace kestrix::ui

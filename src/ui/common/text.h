@@ -3,6 +3,7 @@
 // QString, and the display scripts of the windows.
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ std::string FromDisplayText(const QString& shown, UiScript script);
 // form of the editor holds its texts this way.
 QString ScriptBytesToText(std::string_view bytes, UiScript script);
 std::string TextToScriptBytes(const QString& shown, UiScript script);
+
+// A file-system path from a path the platform gave as text (a dropped file), and a path as text.
+std::filesystem::path PathOfText(const QString& path);
+QString TextOfPath(const std::filesystem::path& path);
 
 }  // namespace kestrix::ui

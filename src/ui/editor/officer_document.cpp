@@ -1,42 +1,110 @@
 #include "ui/editor/officer_document.h"
 
+#include <QAction>
+#include <QUndoCommand>
+#include <algorithm>
+
 namespace kestrix::ui {
 
+// One step of the table's history. Pushed after the workspace carried the command out, so its
+// first redo has nothing to do.
+class OfficerDocument::TableEdit : public QUndoCommand {
+  public:
+    TableEdit(OfficerDocument& document, const QString& text, TableChange change)
+        : QUndoCommand(text), document_(document), change_(std::move(change)) {}
+
+    void undo() override { document_.applyChange(change_, true); }
+    void redo() override {
+        if (done_)
+            document_.applyChange(change_, false);
+        done_ = true;
+    }
+
+  private:
+    OfficerDocument& document_;
+    TableChange change_;
+    bool done_ = false;
+};
+
 OfficerDocument::OfficerDocument(Edition edition, OfficerWorkspaceFiles files, QObject* parent)
-    : QObject(parent), workspace_(edition, std::move(files)) {}
+    : QObject(parent), workspace_(edition, std::move(files)) {
+    // A reload keeps up to 1000 slots each way; a long session must not keep them all.
+    undo_.setUndoLimit(100);
+    connect(&undo_, &QUndoStack::cleanChanged, this, &OfficerDocument::followCleanState);
+}
+
+void OfficerDocument::followCleanState() {
+    const bool modified = !undo_.isClean();
+    // The workspace's own commands set its flag too; the history decides.
+    workspace_.setModified(modified);
+    if (modified == modifiedTold_)
+        return;
+    modifiedTold_ = modified;
+    Q_EMIT modifiedChanged(modified);
+}
 
 template <class Command>
-auto OfficerDocument::change(Command command) -> decltype(command()) {
-    const bool wasModified = workspace_.modified();
+auto OfficerDocument::change(const QString& text, Command command) -> decltype(command()) {
+    const OfficerTable before = workspace_.table();
     auto outcome = command();
-    if (outcome.ok())
+    if (outcome.ok()) {
+        TableChange changed = DiffTables(before, workspace_.table());
+        if (!changed.empty())
+            undo_.push(new TableEdit(*this, text, std::move(changed)));
         Q_EMIT tableChanged();
-    if (workspace_.modified() != wasModified)
-        Q_EMIT modifiedChanged(workspace_.modified());
+    }
+    followCleanState();
     return outcome;
 }
 
+void OfficerDocument::applyChange(const TableChange& change, bool undo) {
+    if (undo)
+        workspace_.UndoChange(change);
+    else
+        workspace_.RedoChange(change);
+    Q_EMIT tableChanged();
+    // Point at the first officer the step touched, so that the editor shows what changed.
+    const int count = workspace_.table().officerCount;
+    setCurrentSlot(count == 0 ? -1 : std::min(static_cast<int>(change.first), count - 1));
+}
+
 Outcome<TableLoadInfo> OfficerDocument::load() {
-    return change([this] { return workspace_.Load(); });
+    if (!loaded_) {
+        Outcome<TableLoadInfo> first = workspace_.Load();
+        loaded_ = true;
+        undo_.clear();
+        undo_.setClean();
+        if (first.ok())
+            Q_EMIT tableChanged();
+        followCleanState();
+        return first;
+    }
+    Outcome<TableLoadInfo> reloaded =
+        change(QStringLiteral("重新读取"), [this] { return workspace_.Load(); });
+    // The table now is the file's.
+    if (reloaded.ok())
+        undo_.setClean();
+    followCleanState();
+    return reloaded;
 }
 
 Outcome<> OfficerDocument::add(const OfficerForm& values, const ShownOfficer* shown) {
-    return change([&] { return workspace_.Add(values, shown); });
+    return change(QStringLiteral("添加武将"), [&] { return workspace_.Add(values, shown); });
 }
 
 Outcome<> OfficerDocument::modify(const OfficerForm& values, const ShownOfficer* shown) {
-    return change([&] { return workspace_.Modify(values, shown); });
+    return change(QStringLiteral("修改武将"), [&] { return workspace_.Modify(values, shown); });
 }
 
 Outcome<> OfficerDocument::deleteRow(int gridRow) {
-    return change([&] { return workspace_.Delete(gridRow); });
+    return change(QStringLiteral("删除武将"), [&] { return workspace_.Delete(gridRow); });
 }
 
 Outcome<> OfficerDocument::saveAll() {
-    const bool wasModified = workspace_.modified();
     Outcome<> saved = workspace_.SaveAll();
-    if (workspace_.modified() != wasModified)
-        Q_EMIT modifiedChanged(workspace_.modified());
+    if (saved)
+        undo_.setClean();
+    followCleanState();
     return saved;
 }
 
@@ -61,6 +129,13 @@ Outcome<> OfficerDocument::importExchange(const std::string& fileName) {
     return read;
 }
 
+Outcome<> OfficerDocument::importExchangeFile(const std::filesystem::path& path) {
+    Outcome<> read = workspace_.ImportExchangeFile(path);
+    if (read)
+        Q_EMIT exchangeImported();
+    return read;
+}
+
 Outcome<> OfficerDocument::exportTo(const OfficerForm& values, const std::filesystem::path& path,
                                     const ShownOfficer* shown) {
     Outcome<> written = workspace_.Export(values, path, shown);
@@ -74,6 +149,18 @@ Outcome<> OfficerDocument::deleteExchangeFile(const std::string& fileName) {
     if (removed)
         Q_EMIT exchangeFolderChanged();
     return removed;
+}
+
+UndoActions MakeUndoActions(OfficerDocument& document, QObject* parent) {
+    QUndoStack& stack = document.undoStack();
+    UndoActions actions{stack.createUndoAction(parent, QStringLiteral("撤销")),
+                        stack.createRedoAction(parent, QStringLiteral("重做"))};
+    actions.undo->setObjectName(QStringLiteral("M_undo"));
+    actions.redo->setObjectName(QStringLiteral("M_redo"));
+    actions.undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    actions.redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    return actions;
 }
 
 }  // namespace kestrix::ui

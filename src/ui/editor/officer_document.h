@@ -5,10 +5,13 @@
 // by showing that officer, every window answers scriptChanged by converting its own texts.
 
 #include <QObject>
+#include <QUndoStack>
 #include <filesystem>
 #include <string>
 
 #include "core/editor/officer_workspace.h"
+
+class QAction;
 
 namespace kestrix::ui {
 
@@ -26,7 +29,12 @@ class OfficerDocument : public QObject {
     UiScript script() const { return workspace_.script(); }
     bool modified() const { return workspace_.modified(); }
 
+    // The edit history of the table: add, modify, delete and reload. The modified mark follows
+    // its clean state; the file is written only by saveAll.
+    QUndoStack& undoStack() { return undo_; }
+
     // Load and reload of the edit-data file; the table is replaced only when the file was read.
+    // The first load starts the history; a reload is a step of it that can be undone.
     Outcome<TableLoadInfo> load();
     Outcome<> add(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
@@ -39,6 +47,8 @@ class OfficerDocument : public QObject {
 
     std::vector<std::string> exchangeFiles() const { return workspace_.ExchangeFiles(); }
     Outcome<> importExchange(const std::string& fileName);
+    // An exchange file from anywhere, such as one dropped on the editor.
+    Outcome<> importExchangeFile(const std::filesystem::path& path);
     Outcome<std::filesystem::path> exportPath(const OfficerForm& values,
                                               bool gameEncodedName) const {
         return workspace_.ExportPath(values, gameEncodedName);
@@ -57,11 +67,28 @@ class OfficerDocument : public QObject {
     void exchangeFolderChanged();
 
   private:
-    // Runs a command on the workspace and emits what it changed.
+    class TableEdit;
+
+    // Runs a command on the workspace, keeps what it changed in the history and emits it.
     template <class Command>
-    auto change(Command command) -> decltype(command());
+    auto change(const QString& text, Command command) -> decltype(command());
+    // Undo and redo of a history step: the table, the name tables and the officer pointed at.
+    void applyChange(const TableChange& change, bool undo);
+    // The modified mark from the history's clean state; told when it changes.
+    void followCleanState();
 
     OfficerWorkspace workspace_;
+    QUndoStack undo_;
+    bool loaded_ = false;
+    bool modifiedTold_ = false;  // what modifiedChanged said last
 };
+
+// 撤销 and 重做 of the document's history, with Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z too); each is
+// enabled while there is something to undo or redo and names it.
+struct UndoActions {
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+};
+UndoActions MakeUndoActions(OfficerDocument& document, QObject* parent);
 
 }  // namespace kestrix::ui

@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +19,7 @@
 
 #include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
+#include "core/editor/officer_checks.h"
 #include "core/editor/scenario_ages.h"
 #include "core/io/messages.h"
 #include "core/officer/officer_text.h"
@@ -30,6 +34,8 @@ namespace kestrix::ui {
 namespace {
 
 const QString kPromptTitle = QStringLiteral("提示");
+// The property of a list that holds the stored value it has no item for.
+const char* const kKeptValue = "keptValue";
 
 constexpr int kYearMinimum = 1450;
 constexpr int kYearMaximum = 1650;
@@ -103,6 +109,13 @@ OfficerEditorWindow::OfficerEditorWindow(AppContext& ctx, OfficerDocument& docum
             [this] { showSlot(document_.workspace().exchangeBuffer().slot); });
 
     showForm(document_.workspace().DefaultForm());
+
+    // Ctrl+Z / Ctrl+Y undo and redo table edits from this window too; a text box keeps the keys
+    // for its own text while it has the focus.
+    const UndoActions history = MakeUndoActions(document_, this);
+    addAction(history.undo);
+    addAction(history.redo);
+    setAcceptDrops(true);
 }
 
 OfficerEditorWindow::~OfficerEditorWindow() {
@@ -532,7 +545,7 @@ void OfficerEditorWindow::buildCommands() {
         "QPushButton { background: #f4b4a8; color: #2b1b10; border: 1px solid #8e2a1e; "
         "border-radius: 3px; } QPushButton:hover { background: #f8c8be; }"));
     PlaceTwips(exportButton_, 7080, 9240, 2055, 375);
-    connect(exportButton_, &QPushButton::clicked, this, &OfficerEditorWindow::exportRequested);
+    connect(exportButton_, &QPushButton::clicked, this, &OfficerEditorWindow::exportOfficer);
 
     const std::array<const char*, 3> captions{"修改武将", "增加新武将", "退出"};
     const std::array<const char*, 3> tips{"修改并保存所选择的武将", "增加新武将", "中止退出程序"};
@@ -590,18 +603,18 @@ OfficerForm OfficerEditorWindow::form() const {
     for (std::size_t i = 0; i < 5; ++i)
         f.abilities[i] = ToCp936(abilityLabels_[i]->text());
     for (std::size_t i = 0; i < f.aptitudes.size(); ++i)
-        f.aptitudes[i] = aptitudeLists_[i]->currentIndex();
+        f.aptitudes[i] = listValue(aptitudeLists_[i]);
     f.selectedCastle = selectedCastle_;
     f.castleName = TextToScriptBytes(castleNameLabel_->text(), script);
     f.selectedStatus = selectedStatus_;
-    f.appearance = appearanceList_->currentIndex();
+    f.appearance = listValue(appearanceList_);
     f.selectedVoice = selectedVoice();
-    f.tactic = tacticList_->currentIndex();
+    f.tactic = listValue(tacticList_);
     f.distributionItem = distributionList_->currentIndex();
     f.distribution = ToCp936(distributionValue_->text());
     f.bloodClan = ToCp936(bloodClanValue_->text());
     f.bloodClanLabel = TextToScriptBytes(bloodClanText_->text(), script);
-    f.style = styleList_->currentIndex();
+    f.style = listValue(styleList_);
     return f;
 }
 
@@ -639,18 +652,18 @@ void OfficerEditorWindow::showForm(const OfficerForm& values) {
     for (std::size_t i = 0; i < 5; ++i)
         abilityLabels_[i]->setText(Number(values.abilities[i]));
     for (std::size_t i = 0; i < aptitudeLists_.size(); ++i)
-        aptitudeLists_[i]->setCurrentIndex(values.aptitudes[i]);
+        showListValue(aptitudeLists_[i], values.aptitudes[i]);
     selectedCastle_ = values.selectedCastle;
     castleNameLabel_->setText(ScriptBytesToText(values.castleName, script));
     chooseStatus(values.selectedStatus);
-    appearanceList_->setCurrentIndex(values.appearance);
+    showListValue(appearanceList_, values.appearance);
     chooseVoice(values.selectedVoice);
-    tacticList_->setCurrentIndex(values.tactic);
+    showListValue(tacticList_, values.tactic);
     distributionList_->setCurrentIndex(values.distributionItem);
     distributionValue_->setText(Number(values.distribution));
     bloodClanValue_->setText(Number(values.bloodClan));
     bloodClanText_->setText(ScriptBytesToText(values.bloodClanLabel, script));
-    styleList_->setCurrentIndex(values.style);
+    showListValue(styleList_, values.style);
     filling_ = false;
 }
 
@@ -745,19 +758,118 @@ void OfficerEditorWindow::reportProblem(const Problem& problem) {
     ctx_.shell.error(this, kPromptTitle, FromUtf8(problem.Text()));
 }
 
+void OfficerEditorWindow::showListValue(QComboBox* list, int value) {
+    if (value >= 0 && value < list->count()) {
+        list->setProperty(kKeptValue, QVariant());
+        list->setToolTip(QString());
+        list->setCurrentIndex(value);
+        return;
+    }
+    list->setProperty(kKeptValue, value);
+    list->setCurrentIndex(-1);
+    list->setPlaceholderText(QStringLiteral("(%1)").arg(value));
+    list->setToolTip(QStringLiteral("存储的值 %1 不在列表中；不改动则保持原值。").arg(value));
+}
+
+int OfficerEditorWindow::listValue(const QComboBox* list) {
+    if (list->currentIndex() < 0) {
+        if (const QVariant kept = list->property(kKeptValue); kept.isValid())
+            return kept.toInt();
+    }
+    return list->currentIndex();
+}
+
+bool OfficerEditorWindow::confirmStore(const QString& question) {
+    const OfficerForm values = form();
+    const OfficerSlot built =
+        BuildSlot(values, OfficerSlot{}, 0, document_.edition(), shown_ ? &*shown_ : nullptr);
+    QStringList outside;
+    for (const OfficerFinding& finding : CheckOfficer(built)) {
+        if (finding.refused) {
+            ctx_.shell.error(this, kPromptTitle, FromUtf8(finding.text));
+            return false;
+        }
+        outside << FromUtf8(finding.text);
+    }
+    if (outside.isEmpty())
+        return ctx_.shell.question(this, kPromptTitle, question);
+    return ctx_.shell.question(this, kPromptTitle,
+                               question + QStringLiteral("\n\n") +
+                                   FromUtf8(msg::kValuesOutsideGame) + QStringLiteral("\n") +
+                                   outside.join(QLatin1Char('\n')));
+}
+
 void OfficerEditorWindow::modifyCurrentOfficer() {
-    if (!ctx_.shell.question(this, kPromptTitle,
-                             QStringLiteral("你确定要修改并保存所选择的武将数据吗？")))
+    if (!confirmStore(QStringLiteral("你确定要修改并保存所选择的武将数据吗？")))
         return;
     if (const Outcome<> done = document_.modify(form(), shown_ ? &*shown_ : nullptr); !done)
         reportProblem(done.problem());
 }
 
 void OfficerEditorWindow::addNewOfficer() {
-    if (!ctx_.shell.question(this, kPromptTitle, QStringLiteral("你确定要保存此新武将数据吗？")))
+    if (!confirmStore(QStringLiteral("你确定要保存此新武将数据吗？")))
         return;
     if (const Outcome<> done = document_.add(form(), shown_ ? &*shown_ : nullptr); !done)
         reportProblem(done.problem());
+}
+
+void OfficerEditorWindow::exportOfficer() {
+    if (!ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kExportQuestion)))
+        return;
+    const OfficerForm values = form();
+    const bool gameName =
+        ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kExportGameNameQuestion));
+    const Outcome<std::filesystem::path> path = document_.exportPath(values, gameName);
+    if (!path) {
+        reportProblem(path.problem());
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(*path, ec)) {
+        if (!ctx_.shell.question(
+                this, kPromptTitle,
+                FromUtf8(msg::kExportReplaceQuestion).arg(TextOfPath(path->filename()))))
+            return;
+    }
+    const Outcome<> written = document_.exportTo(values, *path, shown_ ? &*shown_ : nullptr);
+    if (!written) {
+        ctx_.shell.error(this, kPromptTitle,
+                         FromUtf8(msg::kExportFailed) + QStringLiteral("\n") +
+                             FromUtf8(written.problem().Text()));
+        return;
+    }
+    ctx_.shell.warning(this, ProgramTitle(), FromUtf8(msg::kExportDone));
+}
+
+bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
+    const QString lower = localPath.toLower();
+    if (!lower.endsWith(QStringLiteral(".13b")) && !lower.endsWith(QStringLiteral(".13p")))
+        return false;
+    const Outcome<> read = document_.importExchangeFile(PathOfText(localPath));
+    if (!read)
+        reportProblem(read.problem());
+    return read.ok();
+}
+
+void OfficerEditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) {
+        const QString lower = urls.first().toLocalFile().toLower();
+        if (lower.endsWith(QStringLiteral(".13b")) || lower.endsWith(QStringLiteral(".13p"))) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void OfficerEditorWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        showDroppedFile(urls.first().toLocalFile()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 bool OfficerEditorWindow::settleUnsavedChanges() {

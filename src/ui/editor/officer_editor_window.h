@@ -78,9 +78,15 @@ class OfficerEditorWindow : public QWidget {
     // may go on (saved, discarded or nothing to lose); a failed save says why and answers false.
     bool settleUnsavedChanges();
 
-    // ChangWJ and Add: ask, then store the values through the document.
+    // ChangWJ and Add: check, ask, then store the values through the document. A new officer as
+    // affinity officer is refused; values outside the game's screens are named in the question.
     void modifyCurrentOfficer();
     void addNewOfficer();
+    // Command3: ask, then write the values to an exchange file of the exchange folder, asking
+    // before an existing file is replaced.
+    void exportOfficer();
+    // A dropped .13B or .13P file: shown as a click on the exchange list shows one.
+    bool showDroppedFile(const QString& localPath);
     // The quit button: ask, then end the program without saving.
     void quitEditor();
 
@@ -92,11 +98,11 @@ class OfficerEditorWindow : public QWidget {
     void relatedOfficerPickRequested(int pickerMode);
     // Pic_CG(0): the portrait browser.
     void portraitBrowserRequested();
-    // Command3: export the values to an exchange file.
-    void exportRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -123,6 +129,12 @@ class OfficerEditorWindow : public QWidget {
     void onYearBarMoved(int value);
     void onLifespanBarMoved(int value);
     void reportProblem(const Problem& problem);
+    // The checks before storing and the store question in one: false when refused or declined.
+    bool confirmStore(const QString& question);
+    // A list shows a stored value it has no item for as no item, marked with the value, and
+    // keeps it until the player picks an item.
+    void showListValue(QComboBox* list, int value);
+    static int listValue(const QComboBox* list);
 
     AppContext& ctx_;
     OfficerDocument& document_;

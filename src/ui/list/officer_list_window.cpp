@@ -165,6 +165,12 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
             [this] { StartZad(ctx_.shell, this, ctx_.programFolder); });
     connect(exitAction_, &QAction::triggered, this, &OfficerListWindow::onExitTriggered);
 
+    QMenu* edit = menuBar->addMenu(QStringLiteral("编辑"));
+    edit->setObjectName(QStringLiteral("M_edit"));
+    const UndoActions history = MakeUndoActions(document_, this);
+    edit->addAction(history.undo);
+    edit->addAction(history.redo);
+
     QMenu* view = menuBar->addMenu(QStringLiteral("显示"));
     view->setObjectName(QStringLiteral("M_PIC"));
     // Only the check mark moves; the grid follows at its next rebuild.

@@ -28,7 +28,8 @@ HistoricalRoster RosterWithNewOfficers() {
         OfficerSlot slot;
         SetText(slot.record.familyName, "新", kEditionJP);
         SetText(slot.record.givenName, numerals[s], kEditionJP);
-        slot.record.portraitNumber = 1700 + s;
+        // 新二 stores 4003, a number the record and the historical rows map differently.
+        slot.record.portraitNumber = s == 1 ? 4003 : 1700 + s;
         roster.AppendNewOfficerRow(slot, kEditionJP);
     }
     return roster;
@@ -70,7 +71,9 @@ TEST(ShowSlot, PlacesEveryField) {
     // 1192; the disliked link has no value.
     EXPECT_EQ(form.related[kAffinityBox].number, "10001");
     EXPECT_EQ(Utf8(form.related[kAffinityBox].name), "新二");
-    EXPECT_EQ(form.related[kAffinityBox].picture, (PortraitPicture{PortraitSet::Extended, 1}));
+    // A new officer's row is drawn as its record stores it (as the officer's own portrait is).
+    EXPECT_EQ(form.related[kAffinityBox].picture, form.portraitPicture);
+    EXPECT_NE(RosterPortraitIndex(4003), 1320);
     EXPECT_EQ(form.related[kFatherBox].number, "338");
     EXPECT_EQ(Utf8(form.related[kFatherBox].name), "织田信长");
     EXPECT_EQ(form.related[kFatherBox].picture, (PortraitPicture{PortraitSet::Main, 0}));

@@ -109,6 +109,44 @@ TEST(OfficerWorkspaceTest, AnUnreadableFileKeepsTheTable) {
     EXPECT_TRUE(game.workspace.modified());
 }
 
+TEST(OfficerWorkspaceTest, AFileNeverReadIsNotReplacedBySaveAll) {
+    Game game;
+    const fs::path file = game.folder.path() / "EDATA000.13q";
+    fs::create_directories(file / "inside");  // unreadable as a file, and must survive
+    ASSERT_FALSE(game.workspace.Load().ok());
+    ASSERT_TRUE(game.workspace.Add(game.workspace.DefaultForm()).ok());
+    const Outcome<> saved = game.workspace.SaveAll();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.problem().what, msg::kEditDataNotRead);
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(game.workspace.modified());
+
+    // Once the file can be read, saving works again.
+    fs::remove_all(file);
+    ASSERT_TRUE(game.workspace.Load().ok());
+    EXPECT_TRUE(game.workspace.SaveAll().ok());
+}
+
+TEST(OfficerWorkspaceTest, UndoAndRedoOfAChangeKeepTheNameTablesInStep) {
+    Game game;
+    ASSERT_TRUE(game.workspace.Load().ok());
+    OfficerForm form = game.workspace.DefaultForm();
+    form.names = {Gbk("羽柴"), Gbk("秀吉")};
+    form.distribution = "1501";
+    const OfficerTable before = game.workspace.table();
+    ASSERT_TRUE(game.workspace.Add(form).ok());
+    const TableChange change = DiffTables(before, game.workspace.table());
+
+    game.workspace.UndoChange(change);
+    EXPECT_EQ(game.workspace.table().officerCount, 0);
+    EXPECT_EQ(game.workspace.names().roster.RowCount(), 2307);
+    EXPECT_NE(Utf8(game.workspace.names().distributed.Item(2)), "羽柴秀吉");
+    game.workspace.RedoChange(change);
+    EXPECT_EQ(game.workspace.table().officerCount, 1);
+    EXPECT_EQ(Utf8(game.workspace.names().roster.Row(2307)->name), "羽柴秀吉");
+    EXPECT_EQ(Utf8(game.workspace.names().distributed.Item(2)), "羽柴秀吉");
+}
+
 TEST(OfficerWorkspaceTest, ExportNamesTheFileAndImportShowsTheSameOfficer) {
     for (const Edition edition : {kEditionJP, kEditionTC}) {
         SCOPED_TRACE(edition);
@@ -132,7 +170,13 @@ TEST(OfficerWorkspaceTest, ExportNamesTheFileAndImportShowsTheSameOfficer) {
         EXPECT_EQ(written.size(), 16u + 319 + 4 + 8 + 4 + 40) << "favoured set, disliked not";
         EXPECT_EQ(std::string(written.begin(), written.begin() + 16), "NOBU13EDIT_V7   ");
 
+        // A file anywhere (dropped on the editor) reads the same as one of the folder.
+        const fs::path elsewhere = game.folder.path() / "copy.13p";
+        fs::copy_file(*gameNamed, elsewhere);
+        ASSERT_TRUE(game.workspace.ImportExchangeFile(elsewhere).ok());
+        const OfficerSlot dropped = game.workspace.exchangeBuffer().slot;
         ASSERT_TRUE(game.workspace.ImportExchange("織田信長.13P").ok());
+        EXPECT_EQ(game.workspace.exchangeBuffer().slot, dropped);
         const OfficerSlot& imported = game.workspace.exchangeBuffer().slot;
         EXPECT_EQ(imported.companion.officerId, 10001);
         EXPECT_EQ(imported.companion.distribution, -1);

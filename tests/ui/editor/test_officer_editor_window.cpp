@@ -9,13 +9,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "support/bytes.h"
-#include "support/temp_folder.h"
 #include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
+#include "editor_game.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
@@ -25,90 +24,10 @@
 
 using namespace kestrix;
 using namespace kestrix::ui;
+using namespace kestrix::ui::test_editor;
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kMainLibraries[] = {"KAO_l.N13", "KAO_M.N13", "KAO_s.N13"};
-const char* const kExtendedLibraries[] = {"EDIT_KAO_l.N13", "EDIT_KAO_M.n13", "EDIT_KAO_s.N13"};
-
-// A game folder: the six portrait libraries (present, not drawable), an exchange folder and,
-// when asked, an edit-data file of two officers.
-struct Game {
-    test::TempFolder folder;
-    ScriptedShell shell;
-    AppContext ctx{shell, ProgramFolder()};
-
-    explicit Game(bool withOfficers = true) {
-        for (const char* name : kMainLibraries)
-            test::WriteBytes(folder / "grp" / name, "library");
-        for (const char* name : kExtendedLibraries)
-            test::WriteBytes(folder / "grp" / name, "library");
-        fs::create_directories(folder / "BUSHOU");
-        const std::string root = folder.path().string() + "/";
-        ctx.paths.GamePath = root;
-        ctx.paths.EditKaoPath = root;
-        ctx.paths.WjDatPath = root + "EDATA000.13q";
-        ctx.paths.BushouFolder = root + "BUSHOU/";
-        ctx.pathsLoaded = true;
-        if (withOfficers)
-            writeOfficers();
-    }
-
-    fs::path editData() const { return folder / "EDATA000.13q"; }
-
-    // 甲一: a woman, 浪人, voice 11, favouring officer 339; 乙二: the opening values.
-    void writeOfficers() {
-        OfficerDocument document(kEditionJP, {editData(), folder / "BUSHOU", ProgramFolder()});
-        QVERIFY(document.load().ok());
-        OfficerForm first = document.workspace().DefaultForm();
-        first.names = {Utf8ToCp936("甲"), Utf8ToCp936("一")};
-        first.selectedGender = 0;
-        first.selectedStatus = 3;
-        first.selectedVoice = 11;
-        first.selectedOrigin = 5;
-        first.related[kFavouredBox].number = "339";
-        first.biography = {Utf8ToCp936("一行"), "", "", ""};
-        QVERIFY(document.add(first).ok());
-        OfficerForm second = document.workspace().DefaultForm();
-        second.names = {Utf8ToCp936("乙"), Utf8ToCp936("二")};
-        QVERIFY(document.add(second).ok());
-        QVERIFY(document.saveAll().ok());
-    }
-};
-
-// A list window stand-in: a top-level window with its follow box.
-DockedListWindow MakeList(AppContext&, OfficerDocument&) {
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("Form2"));
-    list->resize(215, 400);
-    auto* follow = new QCheckBox(QStringLiteral("自动跟随"), list);
-    follow->setObjectName(QStringLiteral("CKAuto"));
-    follow->setChecked(true);
-    return {list, [follow] { return follow->isChecked(); }};
-}
-
-template <class T = QWidget>
-T* Child(QWidget& window, const QString& name) {
-    T* child = window.findChild<T*>(name);
-    if (!child)
-        qWarning() << "no control" << name;
-    return child;
-}
-
-QString Text(QWidget& window, const QString& name) {
-    return Child(window, name)->property("text").toString();
-}
-
-void Click(QWidget& window, const QString& name) {
-    QTest::mouseClick(Child(window, name), Qt::LeftButton);
-}
-
-// A typed key carrying text, as a keyboard or an input method delivers it.
-void Type(QWidget* widget, const QString& text, int key = Qt::Key_unknown) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-}
 
 const QString kEighteen = QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未");
 

@@ -1,0 +1,70 @@
+#include "core/editor/officer_checks.h"
+
+#include "core/editor/name_tables.h"
+#include "core/io/messages.h"
+
+namespace kestrix {
+
+namespace {
+
+struct Range {
+    const char* field;  // UTF-8 caption as the editor shows it
+    std::int64_t value;
+    std::int64_t first;
+    std::int64_t last;
+};
+
+std::string RangeText(const Range& r) {
+    std::string text = r.field;
+    text += ' ';
+    text += std::to_string(r.value);
+    text += "（游戏可选 ";
+    text += std::to_string(r.first);
+    text += " 至 ";
+    text += std::to_string(r.last);
+    text += "）";
+    return text;
+}
+
+}  // namespace
+
+std::vector<OfficerFinding> CheckOfficer(const OfficerSlot& slot) {
+    const OfficerRecord& r = slot.record;
+    const OfficerCompanion& c = slot.companion;
+    std::vector<OfficerFinding> findings;
+
+    // The game quits when the affinity officer is a new officer.
+    if (r.affinityOfficer >= kFirstNewOfficerNumber) {
+        std::string text = "相性武将 ";
+        text += std::to_string(r.affinityOfficer);
+        text += "：";
+        text += msg::kAffinityNewOfficer;
+        findings.push_back({true, std::move(text)});
+    }
+
+    const Range ranges[] = {
+        {"統率", r.leadership, 1, 120},   {"武勇", r.valour, 1, 120},
+        {"知略", r.intellect, 1, 120},    {"政治", r.politics, 1, 120},
+        {"義理", c.duty, 1, 100},         {"生年", r.birthYear, 1, 9999},
+        {"死亡年", r.deathYear, 1, 9999}, {"所属拠点", c.homeCastle, 0, kCastleCount - 1},
+        {"声", c.voice, 0, 11},           {"出自", r.origin, 0, 7},
+    };
+    for (const Range& range : ranges) {
+        if (range.value < range.first || range.value > range.last)
+            findings.push_back({false, RangeText(range)});
+    }
+    // The voice list has no picture for 6.
+    if (c.voice == 6)
+        findings.push_back({false, "声 6（游戏没有这个声音）"});
+    if (std::int64_t{r.deathYear} <= std::int64_t{r.birthYear}) {
+        std::string text = "死亡年 ";
+        text += std::to_string(r.deathYear);
+        text += " 不在生年 ";
+        text += std::to_string(r.birthYear);
+        text += " 之后";
+        findings.push_back({false, std::move(text)});
+    }
+    return findings;
+}
+
+}  // namespace kestrix
