@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Kestrix needs to build, test and run; does nothing when all are present.
+# Usage: scripts/install-deps.sh [windows]   (windows: also the cross build and Wine)
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
@@ -9,6 +10,10 @@ packages=(
 )
 # clang with its sanitizer and libFuzzer runtimes: the clang build and the fuzz targets.
 packages+=(clang libclang-rt-14-dev)
+# The Windows build: MinGW-w64 (posix threads), GoogleTest's sources, Wine to run the programs.
+if [ "${1:-}" = windows ]; then
+    packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64 ccache)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,7 +7,9 @@
 #include "cli/commands.h"
 #include "cli/field_json.h"
 #include "cli/json.h"
+#ifdef KESTRIX_CLI_PNG
 #include "cli/png_output.h"
+#endif
 #include "core/encoding/unicode.h"
 #include "core/io/problem.h"
 #include "core/items/item_file.h"
@@ -68,12 +70,14 @@ void Dump(const ItemsOptions& options) {
     json.EndObject();
 }
 
+#ifdef KESTRIX_CLI_PNG
 void Render(const ItemsOptions& options) {
     const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(options.file);
     if (!opened)
         Fail(OneLine(opened.problem()));
     WritePictureOrFail(DrawItemPicture(*opened, options.index), options.index, options.out);
 }
+#endif
 
 const CommandRegistrar registrar([](CLI::App& app) {
     auto* items = app.add_subcommand("items", "Item edit file (KDATA000.13T) and item pictures");
@@ -85,11 +89,13 @@ const CommandRegistrar registrar([](CLI::App& app) {
     AddEditionOption(dump, options->edition);
     dump->callback([options] { Dump(*options); });
 
+#ifdef KESTRIX_CLI_PNG
     auto* render = items->add_subcommand("render", "Write one item picture upright as PNG");
     render->add_option("KAHOU", options->file, "item picture library (kahou.n13)")->required();
     render->add_option("INDEX", options->index, "picture index")->required();
     render->add_option("OUT", options->out, "PNG file to write")->required();
     render->callback([options] { Render(*options); });
+#endif
 });
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cli/commands.h"
+#ifdef KESTRIX_CLI_PNG
 #include "cli/png_output.h"
+#endif
 #include "core/portrait/portrait_library.h"
 
 namespace kestrix::cli {
@@ -41,11 +43,13 @@ void Info(const PortraitOptions& options) {
     }
 }
 
+#ifdef KESTRIX_CLI_PNG
 void Render(const PortraitOptions& options) {
     const PortraitLibrary library = OpenOrFail(options.library);
     PortraitDrawer drawer;
     WritePictureOrFail(drawer.Draw(library, options.index), options.index, options.out);
 }
+#endif
 
 const CommandRegistrar registrar([](CLI::App& app) {
     auto* portrait = app.add_subcommand("portrait", "Portrait libraries (KAO_*.N13)");
@@ -56,11 +60,13 @@ const CommandRegistrar registrar([](CLI::App& app) {
     info->add_option("LIB", options->library, "library file")->required();
     info->callback([options] { Info(*options); });
 
+#ifdef KESTRIX_CLI_PNG
     auto* render = portrait->add_subcommand("render", "Write one picture upright as PNG");
     render->add_option("LIB", options->library, "library file")->required();
     render->add_option("INDEX", options->index, "picture index")->required();
     render->add_option("OUT", options->out, "PNG file to write")->required();
     render->callback([options] { Render(*options); });
+#endif
 });
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include <string>
 #include <system_error>
 
-#include <unicode/unistr.h>
-
 #include "core/config/detail.h"
 #include "core/config/native_path.h"
 #include "core/config/registry.h"
@@ -31,17 +29,14 @@ std::string FoldCase(std::string_view name) {
         }
         return folded;
     }
-    icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())))
-        .foldCase()
-        .toUTF8String(folded);
-    return folded;
+    return FoldCaseUtf8(name);
 }
 
+#ifndef _WIN32
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-#ifndef _WIN32
 // The folder a drive letter stands for in a Wine prefix.
 fs::path DriveFolder(char letter, const fs::path& prefix) {
     const char lower =

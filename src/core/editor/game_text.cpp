@@ -1,7 +1,5 @@
 #include "core/editor/game_text.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -18,18 +16,14 @@ namespace {
 
 constexpr const char* kGbkPlaceholderBytes = "\xA1\xFE";  // 〓
 
-// The typed text split into its characters: (offset, length) in bytes. A byte that is not valid
-// UTF-8 counts as one character of its own.
+// The typed text split into its characters: (offset, length) in bytes. An ill-formed sequence
+// counts as one character of its own.
 std::vector<std::pair<std::size_t, std::size_t>> SplitCharacters(std::string_view utf8) {
     std::vector<std::pair<std::size_t, std::size_t>> characters;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto size = static_cast<std::int32_t>(utf8.size());
-    for (std::int32_t i = 0; i < size;) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, size, c);
-        characters.emplace_back(static_cast<std::size_t>(start),
-                                static_cast<std::size_t>(i - start));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = NextUtf8Character(utf8.substr(i)).length;
+        characters.emplace_back(i, length);
+        i += length;
     }
     return characters;
 }

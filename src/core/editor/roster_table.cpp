@@ -1,6 +1,5 @@
 #include "core/editor/roster_table.h"
 
-#include <unicode/ustring.h>
 
 #include <array>
 #include <initializer_list>
@@ -54,14 +53,6 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     for (const std::string_view part : parts)
         text += part;
     return text;
-}
-
-bool IsUtf8(std::string_view text) {
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
-    return error == U_BUFFER_OVERFLOW_ERROR || error == U_STRING_NOT_TERMINATED_WARNING ||
-           U_SUCCESS(error);
 }
 
 // A cell that is a whole decimal number (digits only, at most four), or none.
@@ -245,7 +236,7 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
                                     " 行（第 0 .. 2306 行）"}));
             break;
         }
-        if (!IsUtf8(line)) {
+        if (!IsValidUtf8(line)) {
             report(lineNumber, "不是 UTF-8 文本");
             continue;
         }

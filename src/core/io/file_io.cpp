@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 
 namespace kestrix {
@@ -63,9 +65,11 @@ Problem SaveProblem(const fs::path& file, const std::error_code& ec) {
 
 namespace {
 
+#ifndef _WIN32
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
+#endif
 
 // The file a path names once symbolic links are followed, so that a save replaces the file a link
 // points to and the link stays a link. A link to a missing file gives where that file would be.
@@ -93,8 +97,8 @@ fs::path FolderOf(const fs::path& file) {
 // is removed by the next. Its name ends neither in the game's extensions nor in ".bak", so no
 // reader takes it for data.
 fs::path TemporaryFor(const fs::path& file) {
-    std::string name = ".";
-    name += file.filename().string();
+    fs::path name = ".";
+    name += file.filename();
     name += ".kestrix-tmp";
     return FolderOf(file) / name;
 }
@@ -105,8 +109,6 @@ struct Target {
     bool exists = false;
 #ifndef _WIN32
     struct stat status {};
-#else
-    fs::perms perms = fs::perms::none;
 #endif
 };
 
@@ -138,8 +140,8 @@ Outcome<Target> Inspect(const fs::path& path) {
     target.exists = true;
     if (!fs::is_regular_file(status))
         return Problem{msg::kNotPlainFile, path, {}};
-    target.perms = status.permissions();
-    if ((target.perms & fs::perms::owner_write) == fs::perms::none)
+    // The read-only attribute.
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
         return Problem{msg::kReadOnly, path, {}};
 #endif
     return target;
@@ -278,31 +280,98 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
     });
 }
 
-#else  // _WIN32: the same steps through the standard library.
+#else  // _WIN32: the same steps through the Windows API.
 
-Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const Bytes& content,
-                       fs::perms perms) {
-    const fs::path temp = TemporaryFor(file);
-    std::error_code ec;
-    fs::remove(temp, ec);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(content.data()),
-                  static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return SaveProblem(shownPath, std::make_error_code(std::errc::io_error));
-        }
+// The system's reason for the last failed call, as the portable condition where there is one, so
+// that the message says "disk full" or "read-only" like on other systems.
+std::error_code LastWindowsError() {
+    const DWORD code = GetLastError();
+    switch (code) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_WRITE_PROTECT:
+            return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return std::make_error_code(std::errc::permission_denied);
+        default:
+            return {static_cast<int>(code), std::system_category()};
     }
-    if (perms != fs::perms::none)
-        fs::permissions(temp, perms, ec);
-    fs::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+}
+
+// A file handle that is closed when it goes out of scope.
+class FileHandle {
+  public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+    // Closes now, reporting what closing reports.
+    bool Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, const Bytes& content) {
+    const std::uint8_t* data = content.data();
+    std::size_t size = content.size();
+    while (size > 0) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, data, want, &written, nullptr) || written == 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Writes `file` whole or not at all: `content` fills a fresh temporary file beside it, which is
+// forced to the disk and only then takes the place of `file` — through ReplaceFileW when there is
+// one (it keeps the old file's attributes and security), else through MoveFileExW. On any failure
+// the temporary file is removed and `file` is as it was.
+Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const Bytes& content) {
+    const fs::path temp = TemporaryFor(file);
+    DeleteFileW(temp.c_str());  // left by a save that was killed
+    FileHandle out(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (out.get() == INVALID_HANDLE_VALUE)
+        return SaveProblem(shownPath, LastWindowsError());
+    if (!WriteAll(out.get(), content) || !FlushFileBuffers(out.get()) || !out.Close()) {
+        const std::error_code ec = LastWindowsError();
+        out.Close();
+        DeleteFileW(temp.c_str());
         return SaveProblem(shownPath, ec);
     }
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    const bool replaces = attributes != INVALID_FILE_ATTRIBUTES;
+    const bool moved = replaces
+                           ? ReplaceFileW(file.c_str(), temp.c_str(), nullptr,
+                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                           : MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!moved) {
+        const std::error_code ec = LastWindowsError();
+        DeleteFileW(temp.c_str());
+        return SaveProblem(shownPath, ec);
+    }
+    // ReplaceFileW keeps the attributes on Windows, not on every implementation of it (Wine); the
+    // content is saved either way.
+    if (replaces && GetFileAttributesW(file.c_str()) != attributes)
+        SetFileAttributesW(file.c_str(), attributes);
     return {};
 }
 
@@ -318,8 +387,7 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
         if (!oldBytes)
             return SaveProblem(path, std::make_error_code(std::errc::io_error));
         if (backupPath) {
-            auto copied =
-                ReplaceWhole(*backupPath, FollowLinks(*backupPath), *oldBytes, target.perms);
+            auto copied = ReplaceWhole(*backupPath, FollowLinks(*backupPath), *oldBytes);
             if (!copied)
                 return copied;
         }
@@ -328,7 +396,7 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
                            oldBytes->begin() + static_cast<std::ptrdiff_t>(data.size()),
                            oldBytes->end());
     }
-    return ReplaceWhole(path, target.file, content, target.perms);
+    return ReplaceWhole(path, target.file, content);
 }
 
 #endif

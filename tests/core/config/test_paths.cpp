@@ -8,6 +8,7 @@
 #include "core/config/paths.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 
@@ -28,6 +29,7 @@ using kestrix::test::WriteBytes;
 class WinePrefixTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        KESTRIX_LINUX_ONLY();
         fs::create_directories(prefix_ / "dosdevices");
         fs::create_symlink("../drive_c", prefix_ / "dosdevices" / "c:");
         fs::create_symlink(other_.path(), prefix_ / "dosdevices" / "d:");
@@ -109,6 +111,7 @@ struct DocsCase {
 };
 
 TEST(WineDocumentsFolder, FindsTheUsersDocuments) {
+    KESTRIX_LINUX_ONLY();
     const DocsCase cases[] = {
         {"$USER's Documents",
          {"Public/Documents", "tester/Documents"},
@@ -140,6 +143,7 @@ TEST(WineDocumentsFolder, FindsTheUsersDocuments) {
 }
 
 TEST(XdgDocumentsFolder, ReadsUserDirsOrTakesHomeDocuments) {
+    KESTRIX_LINUX_ONLY();
     struct Case {
         const char* what;
         std::optional<std::string> userDirs;
@@ -168,6 +172,7 @@ TEST(XdgDocumentsFolder, ReadsUserDirsOrTakesHomeDocuments) {
 
 // Both forms GetMyDoc answers in must reach the edit-data file through the program's literals.
 TEST(GetMyDoc, BothFormsLeadToTheEditDataFile) {
+    KESTRIX_LINUX_ONLY();
     const std::string tail = "\\KOEI\\Nobunaga13\\EDIT\\SETDATA\\EDATA000.13q";
     TempFolder root;
     const fs::path prefix = root / "pfx";
@@ -331,6 +336,7 @@ TEST_F(LoadPathTest, ReadsZADINIAsZadWritesIt) {
 
 // The whole road with the system's own lookups: user.reg and Documents of a Wine prefix.
 TEST(LoadPathWithWinePrefix, RegistryAndFileModeForBothEditions) {
+    KESTRIX_LINUX_ONLY();
     TempFolder root;
     const fs::path prefix = root / "pfx";
     const fs::path program = root / "bin";

@@ -11,6 +11,7 @@
 #include "core/config/wine_prefixes.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 
@@ -72,6 +73,7 @@ class PrefixScanTest : public ::testing::Test {
 };
 
 TEST_F(PrefixScanTest, FindsEveryLauncherLayoutOnceInOrder) {
+    KESTRIX_LINUX_ONLY();
     const fs::path steam = Home(".local/share/Steam");
     WriteBytes(steam / "steamapps/compatdata/1111/pfx/user.reg", kWineWrittenUserReg);
     // A prefix of another game and a compatdata folder Proton has not filled yet.
@@ -198,6 +200,7 @@ TEST(SteamLibraryFoldersTest, ReadsBothFormsAndStopsAtDamage) {
 }
 
 TEST_F(PrefixScanTest, OfferAtStart) {
+    KESTRIX_LINUX_ONLY();
     const fs::path bottle = Home(".local/share/bottles/bottles/Nobunaga");
     WriteBytes(bottle / "user.reg", Reg({{kJpKey, u"C:\\B\\"}}));
 

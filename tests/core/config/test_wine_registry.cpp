@@ -6,6 +6,7 @@
 #include "core/config/paths.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 
@@ -132,6 +133,7 @@ TEST(WineRegistry, OtherTypesAndDamagedFilesGiveEmptyOrAreSkipped) {
 }
 
 TEST(ReadRegistryString, ReadsUserRegOfTheWinePrefix) {
+    KESTRIX_LINUX_ONLY();
     TempFolder prefix;
     WriteBytes(prefix / "user.reg", UserRegText({{kJpKey, "InstallInfo", u"C:\\JP\\"}}));
     {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -10,7 +12,9 @@
 #include <string>
 
 #include "core/io/file_io.h"
+#ifndef _WIN32
 #include "core/io/file_size_limit.h"
+#endif
 #include "core/io/messages.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
@@ -72,6 +76,7 @@ TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.problem().what, msg::kNotPlainFile);
 
+#ifndef _WIN32
     if (::geteuid() != 0) {  // permissions do not hold back a privileged user
         fs::create_directory(dir_ / "locked");
         fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
@@ -80,7 +85,12 @@ TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
         EXPECT_EQ(r.problem().what, msg::kNoPermission);
         EXPECT_FALSE(r.problem().reason.empty());
     }
+#endif
 }
+
+// The refusals below are made with POSIX means (errno values, a file size limit, symbolic links,
+// owners); test_file_io_windows.cpp has the Windows ones.
+#ifndef _WIN32
 
 // Each refusal of the system gets its own sentence and keeps the system's reason.
 TEST(SaveProblemTest, EachKindOfRefusalHasItsSentence) {
@@ -171,6 +181,8 @@ TEST_F(FileIoTest, PermissionsAndOwnerAreKept) {
         }
     }
 }
+
+#endif
 
 TEST_F(FileIoTest, TemporaryFilesOfAKilledSaveAreRemovedAndNeverRead) {
     const fs::path target = dir_ / "KDATA000.13T";

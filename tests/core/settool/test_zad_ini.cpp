@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -14,6 +13,11 @@
 
 namespace kestrix {
 namespace {
+
+// 0444: read-only on every system (on Windows, the read-only attribute).
+constexpr auto kReadOnlyForAll = std::filesystem::perms::owner_read |
+                                 std::filesystem::perms::group_read |
+                                 std::filesystem::perms::others_read;
 
 using test::TempFolder;
 using test::WriteBytes;
@@ -107,7 +111,7 @@ TEST(SaveZadIni, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     TempFolder folder;
     const std::string old = ZadIniText(FileModeValues());
     WriteBytes(folder / "ZAD.INI", old);
-    ::chmod((folder / "ZAD.INI").c_str(), 0444);
+    std::filesystem::permissions(folder / "ZAD.INI", kReadOnlyForAll);
     const Outcome<> readOnly = SaveZadIni(folder.path(), ZadIniValues{});
     EXPECT_FALSE(readOnly.ok());
     EXPECT_NE(readOnly.problem().Text().find("ZAD.INI"), std::string::npos);
@@ -176,7 +180,7 @@ TEST(ZadIniFolders, AProgramFolderFileThatCannotBeReplacedIsNotCopiedElsewhere) 
     TempFolder root;
     const ZadIniFolders folders{root / "program", root / "user", false};
     WriteBytes(folders.program / "ZAD.INI", "old");
-    ::chmod((folders.program / "ZAD.INI").c_str(), 0444);
+    std::filesystem::permissions(folders.program / "ZAD.INI", kReadOnlyForAll);
     const Outcome<std::filesystem::path> saved = SaveZadIni(folders, ZadIniValues{});
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.problem().file, folders.program / "ZAD.INI");
@@ -190,8 +194,10 @@ TEST(ZadIniFolders, TheProgramFolderIsTriedForWriting) {
     EXPECT_FALSE(ZadIniFoldersOf(root / "missing").programWritable);
     // The try leaves nothing behind.
     EXPECT_TRUE(std::filesystem::is_empty(root.path()));
+#ifndef _WIN32  // Windows keeps Zad.ini in the program folder only
     test::ScopedEnv config("XDG_CONFIG_HOME", (root / "config").string());
     EXPECT_EQ(ZadIniFoldersOf(root.path()).user, root / "config/kestrix");
+#endif
 }
 
 }  // namespace

@@ -144,7 +144,12 @@ TEST_F(ZadPathsTest, DataFilesAreTheOnesKestrixOpens) {
         const std::string kestrixPath =
             LoadPath(edition, ProgramPathString(folder_.path()), Environment()).paths.WjDatPath;
         EXPECT_TRUE(FileExists(zad)) << zad;
+        // One file: the same path, or on Windows (names without regard to case) the same file.
+#ifdef _WIN32
+        EXPECT_TRUE(std::filesystem::equivalent(NativePath(zad), NativePath(kestrixPath))) << zad;
+#else
         EXPECT_EQ(NativePath(zad), NativePath(kestrixPath)) << zad;
+#endif
     }
 }
 

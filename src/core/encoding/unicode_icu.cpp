@@ -1,6 +1,8 @@
 #include "core/encoding/unicode.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/unistr.h>
 
 #include <memory>
 #include <vector>
@@ -22,6 +24,17 @@ ConverterPtr OpenConverter(const char* name) {
     return converter;
 }
 
+// Bytes the source code page does not map become U+FFFD. ICU's own substitute is U+001A for some
+// code pages (Shift-JIS), a control character that would pass for a real byte 0x1A.
+void ReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                          UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR)
+        return;  // reset, close or clone: nothing to write
+    static constexpr UChar kReplacement = 0xFFFD;
+    *status = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
+}
+
 // Converts between two ICU converters, replacing what cannot be converted, or (exact) failing.
 std::optional<std::string> Convert(const char* to, const char* from, std::string_view text,
                                    bool exact) {
@@ -37,9 +50,11 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
                               &status);
         ucnv_setToUCallBack(source.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                             &status);
-    } else if (std::string_view(to) != "UTF-8") {
+    } else {
+        ucnv_setToUCallBack(source.get(), ReplacementCharacter, nullptr, nullptr, nullptr, &status);
         // Shorter substitution for code pages so that a '?' stands in for an unmapped character.
-        ucnv_setSubstChars(target.get(), "?", 1, &status);
+        if (std::string_view(to) != "UTF-8")
+            ucnv_setSubstChars(target.get(), "?", 1, &status);
     }
     status = U_ZERO_ERROR;
     std::string out;
@@ -74,7 +89,20 @@ std::string Utf8ToBig5(std::string_view utf8) {
     return Convert("windows-950", "UTF-8", utf8);
 }
 std::string SjisToUtf8(std::string_view sjis) {
-    return Convert("UTF-8", "windows-31j", sjis);
+    std::string utf8 = Convert("UTF-8", "windows-31j", sjis);
+    // ICU's windows-31j swaps three control codes the IBM way (0x1A -> U+001C, 0x1C -> U+007F,
+    // 0x7F -> U+001A); Windows maps them to themselves. None of the three is ever a trail byte, and
+    // as UTF-8 they are single bytes, so the swap is undone byte by byte.
+    for (char& c : utf8) {
+        if (c == '\x1C') {
+            c = '\x1A';
+        } else if (c == '\x7F') {
+            c = '\x1C';
+        } else if (c == '\x1A') {
+            c = '\x7F';
+        }
+    }
+    return utf8;
 }
 
 std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8) {
@@ -82,6 +110,14 @@ std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8) {
 }
 std::optional<std::string> Utf8ToBig5Exact(std::string_view utf8) {
     return Convert("windows-950", "UTF-8", utf8, true);
+}
+
+std::string FoldCaseUtf8(std::string_view utf8) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
+        .foldCase()
+        .toUTF8String(folded);
+    return folded;
 }
 
 }  // namespace kestrix
