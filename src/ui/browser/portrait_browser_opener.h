@@ -9,18 +9,20 @@
 
 namespace kestrix::ui {
 
+class OfficerDocument;
 class OfficerEditorWindow;
 class PortraitBrowserWindow;
 
 class PortraitBrowserOpener : public QObject {
     Q_OBJECT
   public:
-    PortraitBrowserOpener(AppContext& ctx, OfficerEditorWindow& editor);
+    PortraitBrowserOpener(AppContext& ctx, OfficerDocument& document, OfficerEditorWindow& editor);
 
   private:
     void open();
 
     AppContext& ctx_;
+    OfficerDocument& document_;
     OfficerEditorWindow& editor_;
     QPointer<PortraitBrowserWindow> browser_;
 };

@@ -169,6 +169,14 @@ void PortraitBrowserWindow::showGroup(int group) {
     drawPage();
 }
 
+void PortraitBrowserWindow::showInScript(UiScript script) {
+    // Every group keeps its own name; only its script changes.
+    const auto& groups = PortraitGroupTable::Groups();
+    for (int i = 0; i < groupList_->count() && i < static_cast<int>(groups.size()); ++i)
+        groupList_->setItemText(
+            i, ScriptText(groups[static_cast<std::size_t>(i)].captionUtf8, script));
+}
+
 void PortraitBrowserWindow::showPage(int page) {
     if (page < 0 || page >= PortraitGroupTable::Group(currentGroup_).Pages())
         return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/editor/ui_script.h"
 #include "ui/browser/browser_portraits.h"
 #include "ui/common/app_context.h"
 
@@ -64,6 +65,8 @@ class PortraitBrowserWindow : public QWidget {
     void showGroup(int group);
     // Page change (Cmd_CGPG(k)); a page the group does not have is ignored.
     void showPage(int page);
+    // The group names as the display script shows them.
+    void showInScript(UiScript script);
 
     int currentGroup() const { return currentGroup_; }
     int currentPage() const { return currentPage_; }

@@ -33,8 +33,9 @@ std::string TextToScriptBytes(const QString& shown, UiScript script) {
     return script == UiScript::BIG ? Utf8ToBig5(shown.toStdString()) : ToCp936(shown);
 }
 
-QString ScriptText(const char* utf8, UiScript script) {
-    return DisplayText(ToCp936(QString::fromUtf8(utf8)), script);
+QString ScriptText(std::string_view utf8, UiScript script) {
+    return DisplayText(ToCp936(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))),
+                       script);
 }
 
 std::filesystem::path PathOfText(const QString& path) {

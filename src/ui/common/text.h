@@ -23,7 +23,7 @@ QString FromUtf8(std::string_view utf8);
 QString DisplayText(std::string_view cp936, UiScript script);
 
 // A fixed text of a window (UTF-8, Simplified) as the script shows it.
-QString ScriptText(const char* utf8, UiScript script);
+QString ScriptText(std::string_view utf8, UiScript script);
 
 // The code-page-936 Simplified bytes of a text the user typed or saw in a script.
 std::string FromDisplayText(const QString& shown, UiScript script);

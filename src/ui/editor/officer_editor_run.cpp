@@ -45,7 +45,7 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 
     run->editor_ = std::make_unique<OfficerEditorWindow>(ctx, *run->document_);
     OfficerEditorWindow& editor = *run->editor_;
-    run->portraitBrowser_ = std::make_unique<PortraitBrowserOpener>(ctx, editor);
+    run->portraitBrowser_ = std::make_unique<PortraitBrowserOpener>(ctx, *run->document_, editor);
     run->dialogs_ = std::make_unique<EditorDialogs>(ctx, *run->document_, editor);
     if (makeList) {
         DockedListWindow list = makeList(ctx, *run->document_);

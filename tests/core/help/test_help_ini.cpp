@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform.h"
+
 #include <string>
 #include <vector>
 
@@ -160,6 +162,7 @@ TEST(HelpIni, PictureValuesNamePortraitsOrFilesBelowTheProgramFolder) {
 }
 
 TEST(HelpIni, ImageNamesAreMappedLikeEveryWindowsStylePath) {
+    KESTRIX_LINUX_ONLY();  // Windows finds the file in any letter case itself
     test::TempFolder folder("help");
     std::filesystem::create_directories(folder / "Help");
     test::WriteBytes(folder / "Help" / "Names.PNG", "x");
@@ -171,6 +174,7 @@ TEST(HelpIni, ImageNamesAreMappedLikeEveryWindowsStylePath) {
 // The guide installed with the program (the tests run in the program folder): every step complete,
 // and every picture it names a portrait or a file that is there.
 TEST(HelpIni, TheProgramsOwnGuideIsCompleteAndItsPicturesExist) {
+    KESTRIX_LINUX_ONLY();  // the Windows build's folder holds no program data
     const std::string programFolder = ProgramPathString(std::filesystem::current_path());
     const Outcome<HelpIni> guide = ReadHelpIni(NativePath(HelpIniPath(programFolder)));
     ASSERT_TRUE(guide) << guide.problem().Text();

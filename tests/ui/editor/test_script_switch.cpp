@@ -83,12 +83,19 @@ class ScriptSwitchTest : public QObject {
         QCOMPARE(Text(editor, "lb_CityName"), QStringLiteral("室町御所"));
         const auto* tactics = editor.findChild<QComboBox*>("COB_ZF");
         QCOMPARE(tactics->itemText(0), DisplayText(Utf8ToCp936(TacticEntries()[0]), UiScript::FT));
+        // The portrait browser opens in the script, and each group keeps its own name.
+        Click(editor, "Pic_CG(0)");
+        auto* groups = editor.findChild<QComboBox*>("Com_CG");
+        QVERIFY(groups);
+        QCOMPARE(groups->itemText(0), ScriptText("史实武将①", UiScript::FT));
+        QCOMPARE(groups->itemText(11), ScriptText("PK追加二", UiScript::FT));
         // Back to Simplified: the table's texts, not all of them the opening ones.
         ScriptAction(*run, "M_BIG")->trigger();
         ScriptAction(*run, "M_GB")->trigger();
         QCOMPARE(Text(list, "Command3"), QStringLiteral("删除选择记录"));
         QCOMPARE(ScriptAction(*run, "M_MkWJ")->text(), QStringLiteral("如何建立新武将"));
         QCOMPARE(tactics->itemText(0), QString::fromStdString(TacticEntries()[0]));
+        QCOMPARE(groups->itemText(0), QStringLiteral("史实武将①"));
     }
 
     void theScriptChosenIsKeptForTheNextRun() {
