@@ -19,6 +19,7 @@
 #include "ui/dialogs/city_dialog.h"
 #include "ui/dialogs/editor_dialogs.h"
 #include "ui/dialogs/historical_picker.h"
+#include "ui/editor/editor_game.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
@@ -26,44 +27,9 @@
 using namespace kestrix;
 using namespace kestrix::ui;
 namespace fs = std::filesystem;
+using namespace kestrix::ui::test_editor;
 
 namespace {
-
-// A game folder with the six portrait libraries (present, not drawable) and no officers yet.
-struct Game {
-    test::TempFolder folder;
-    ScriptedShell shell;
-    AppContext ctx{shell, ProgramFolder()};
-
-    Game() {
-        for (const char* name : {"KAO_l.N13", "KAO_M.N13", "KAO_s.N13", "EDIT_KAO_l.N13",
-                                 "EDIT_KAO_M.n13", "EDIT_KAO_s.N13"})
-            test::WriteBytes(folder / "grp" / name, "library");
-        fs::create_directories(folder / "BUSHOU");
-        const std::string root = folder.path().string() + "/";
-        ctx.paths.GamePath = root;
-        ctx.paths.EditKaoPath = root;
-        ctx.paths.WjDatPath = root + "EDATA000.13q";
-        ctx.paths.BushouFolder = root + "BUSHOU/";
-        ctx.pathsLoaded = true;
-    }
-};
-
-template <class T = QWidget>
-T* Child(QWidget& window, const QString& name) {
-    T* child = window.findChild<T*>(name);
-    if (!child)
-        qWarning() << "no control" << name;
-    return child;
-}
-
-QString Text(QWidget& window, const QString& name) {
-    return Child(window, name)->property("text").toString();
-}
-
-void Click(QWidget& window, const QString& name) {
-    QTest::mouseClick(Child(window, name), Qt::LeftButton);
-}
 
 // A closed dialog deletes itself once the event loop gets to it.
 void DeleteClosedDialogs() {
@@ -86,7 +52,7 @@ class EditorDialogsTest : public QObject {
     void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
 
     void abilityDialogOpensOnTheOfficersValuesAndDisablesTheEditor() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         editor.setAbilities({"100", "90", "80", "60", "30"});
@@ -115,7 +81,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void abilityBoxesTakeWholeNumbersInRangeAndMoveTheSlider() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         // Stored by another tool: 統率 150 and 義理 0 lie outside the sliders.
@@ -151,7 +117,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void abilityCancelKeepsTheEditorsValues() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         const QStringList before = AbilityLabels(editor);
@@ -165,7 +131,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void cityDialogOpensOnTheEditorsCastleAndOkWithoutAClickKeepsIt() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         editor.setCastle(30, Utf8ToCp936("清洲城"));
@@ -205,7 +171,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void pickerWritesTheRelatedOfficerAndKeepsTheEditorsPortrait() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         const OfficerForm before = editor.form();
@@ -268,7 +234,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void pickerSearchFiltersTheListAndGoesOnFromTheLastHit() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         run->dialogs().openPicker(4);
         HistoricalPicker& picker = *run->dialogs().picker();
@@ -300,7 +266,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void bloodClanIsTakenFromARosterOfficer() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerEditorWindow& editor = run->editor();
         Click(editor, "Command1");
@@ -321,7 +287,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void pickerFollowsTheNewOfficersOfTheTable() {
-        Game game;
+        Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         OfficerForm values = run->document().workspace().DefaultForm();
         values.names = {Utf8ToCp936("真田"), Utf8ToCp936("幸村")};
