@@ -9,12 +9,17 @@
 #include "core/officer/officer_fixtures.h"
 #include "support/bytes.h"
 #include "support/cli_run.h"
+#include "support/environment.h"
 #include "support/temp_folder.h"
 
 namespace kestrix {
 namespace {
 
 using test::Cli;
+
+// The shipped table, whatever the developer running the tests has installed for themselves.
+const test::TempFolder kNoUserData("cli-roster-user");
+const test::ScopedEnv kShippedTable("XDG_DATA_HOME", kNoUserData.path().string());
 
 struct RowCase {
     std::vector<std::string> args;
