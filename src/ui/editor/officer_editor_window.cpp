@@ -36,6 +36,12 @@ namespace kestrix::ui {
 namespace {
 
 const QString kPromptTitle = QStringLiteral("提示");
+// A file the editor takes when dropped: an exchange file, .13B of the game or .13P of ours.
+bool IsExchangeFilePath(const QString& path) {
+    return path.endsWith(QStringLiteral(".13b"), Qt::CaseInsensitive) ||
+           path.endsWith(QStringLiteral(".13p"), Qt::CaseInsensitive);
+}
+
 // The property of a list that holds the stored value it has no item for.
 const char* const kKeptValue = "keptValue";
 
@@ -883,8 +889,7 @@ void OfficerEditorWindow::exportOfficer() {
 }
 
 bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
-    const QString lower = localPath.toLower();
-    if (!lower.endsWith(QStringLiteral(".13b")) && !lower.endsWith(QStringLiteral(".13p")))
+    if (!IsExchangeFilePath(localPath))
         return false;
     const Outcome<> read = document_.importExchangeFile(PathOfText(localPath));
     if (!read)
@@ -894,14 +899,11 @@ bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
 
 void OfficerEditorWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile()) {
-        const QString lower = urls.first().toLocalFile().toLower();
-        if (lower.endsWith(QStringLiteral(".13b")) || lower.endsWith(QStringLiteral(".13p"))) {
-            event->acceptProposedAction();
-            return;
-        }
-    }
-    event->ignore();
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        IsExchangeFilePath(urls.first().toLocalFile()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void OfficerEditorWindow::dropEvent(QDropEvent* event) {
