@@ -32,8 +32,8 @@ void LoadEdition(Edition edition, const std::string& programFolder) {
     if (CheckLibraries(paths) == LibraryCheck::Ok) {
         PortraitDrawer drawer;
         for (const std::string& library : paths.KaoLibPaths()) {
-            if (auto opened = OpenPortraitLibrary(NativePath(library)); opened.library)
-                (void)drawer.Draw(*opened.library, 0);
+            if (auto opened = OpenPortraitLibrary(NativePath(library)); opened)
+                (void)drawer.Draw(*opened, 0);
         }
     }
 

@@ -10,10 +10,10 @@ using namespace kestrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = fuzz::WriteScratchFile("KAO_l.N13", {data, size});
-    const OpenLibraryResult opened = OpenPortraitLibrary(path);
-    if (!opened.library)
+    const Outcome<PortraitLibrary> opened = OpenPortraitLibrary(path);
+    if (!opened)
         return 0;
-    const PortraitLibrary& library = *opened.library;
+    const PortraitLibrary& library = *opened;
     PortraitDrawer drawer;
     // The first pictures, the last one and one past the end: enough to reach every picture the
     // input can describe without drawing thousands per input.

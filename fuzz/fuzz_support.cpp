@@ -51,10 +51,10 @@ fs::path WriteScratchFile(std::string_view name, std::span<const std::uint8_t> d
 
 void LoadCodeTablesOnce() {
     static const bool loaded = [] {
-        const TableLoadResult tables = LoadAllTables(ProgramFolder());
-        if (!tables.ok)
-            std::fprintf(stderr, "fuzz: %s\n", tables.message.c_str());
-        return tables.ok;
+        const Outcome<> tables = LoadAllTables(ProgramFolder());
+        if (!tables.ok())
+            std::fprintf(stderr, "fuzz: %s\n", tables.problem().Text().c_str());
+        return tables.ok();
     }();
     Require(loaded, "the code tables are missing from the program folder");
 }

@@ -12,12 +12,12 @@
 #include <string>
 #include <system_error>
 
-#include "demo/demo_game.h"
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/edit_data_file.h"
 #include "core/settool/zad_ini.h"
+#include "demo/demo_game.h"
 #include "fuzz/game_folder_input.h"
 
 using namespace kestrix;
@@ -78,16 +78,15 @@ int main(int argc, char** argv) {
     if (argc != 2)
         Stop("usage: make_fuzz_seeds FOLDER");
     const fs::path out = argv[1];
-    if (const TableLoadResult tables = LoadAllTables(ProgramFolder()); !tables.ok)
-        Stop(tables.message);
+    if (const Outcome<> tables = LoadAllTables(ProgramFolder()); !tables.ok())
+        Stop(tables.problem().Text());
 
     std::error_code ec;
     const fs::path prefix =
         fs::temp_directory_path() / ("kestrix-seeds-" + std::to_string(::getpid()));
     ::setenv("USER", fuzz::kGameUser, 1);
-    const auto demo = demo::WriteDemoGame(prefix);
-    if (!demo.ok)
-        Stop(demo.message);
+    if (const Outcome<> written = demo::WriteDemoGame(prefix); !written)
+        Stop(written.problem().Text());
 
     const Bytes userReg = Read(prefix / "user.reg");
     Write(out / "user_reg" / "demo-user.reg", userReg);

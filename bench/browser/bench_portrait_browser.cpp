@@ -132,7 +132,7 @@ void DecodeFortyPictures(benchmark::State& state) {
     for (auto _ : state) {
         page = (page + 1) % 6;
         for (int i = 0; i < PortraitBrowserWindow::kThumbnails; ++i) {
-            const Outcome<RgbImage> image = drawer.Draw(*opened.library, page * 40 + i);
+            const Outcome<RgbImage> image = drawer.Draw(*opened, page * 40 + i);
             benchmark::DoNotOptimize(image->pixels.data());
         }
     }

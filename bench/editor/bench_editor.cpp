@@ -3,6 +3,7 @@
 // the splash. Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_editor
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -73,8 +74,10 @@ BENCHMARK(BM_OpenEditorOnThousandOfficers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (!LoadAllTables(ProgramFolder()).ok)
+    if (const Outcome<> tables = LoadAllTables(ProgramFolder()); !tables) {
+        std::fprintf(stderr, "%s\n", tables.problem().Text().c_str());
         return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

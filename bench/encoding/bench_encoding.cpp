@@ -33,10 +33,10 @@ std::vector<std::string> MakeNames(std::size_t count, std::size_t minChars, std:
 }
 
 bool TablesReady(benchmark::State& state) {
-    static const kestrix::TableLoadResult loaded = kestrix::LoadAllTables(kestrix::ProgramFolder());
-    if (!loaded.ok)
-        state.SkipWithError(loaded.message.c_str());
-    return loaded.ok;
+    static const kestrix::Outcome<> loaded = kestrix::LoadAllTables(kestrix::ProgramFolder());
+    if (!loaded.ok())
+        state.SkipWithError(loaded.problem().Text().c_str());
+    return loaded.ok();
 }
 
 std::size_t Characters(const std::vector<std::string>& texts) {

@@ -7,6 +7,7 @@
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench_list
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 #include <QApplication>
 #include <QTableView>
@@ -173,8 +174,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!LoadAllTables(ProgramFolder()).ok)
+    if (const Outcome<> tables = LoadAllTables(ProgramFolder()); !tables) {
+        std::fprintf(stderr, "%s\n", tables.problem().Text().c_str());
         return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -109,7 +109,7 @@ void BrowserPage(benchmark::State& state) {
         auto opened = kestrix::OpenPortraitLibrary(path);
         kestrix::PortraitDrawer drawer;
         for (int i = 0; i < 40; ++i) {
-            auto image = drawer.Draw(*opened.library, page * 40 + i);
+            auto image = drawer.Draw(*opened, page * 40 + i);
             benchmark::DoNotOptimize(image);
         }
         page = (page + 1) % 6;

@@ -196,10 +196,10 @@ void RunConvert(const std::string& function, bool report) {
         Fail("unknown function \"" + function + "\"; use one of: " + kFunctions);
     }
     const auto folder = ProgramFolder();
-    const TableLoadResult loaded =
+    const Outcome<> loaded =
         conversion.tables == Tables::JisGbk ? LoadJisGbkTables(folder) : LoadGbBig5Tables(folder);
-    if (!loaded.ok)
-        Fail("code tables missing:\n" + loaded.message);
+    if (!loaded.ok())
+        Fail(loaded.problem().Text());
     const std::string input = ReadStandardInput();
     WriteStandardOutput(report ? Report(conversion, input) : conversion.run(input));
 }

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/json.h"
+#include "core/io/messages.h"
 #include "demo/demo_game.h"
 
 namespace kestrix::cli {
@@ -17,13 +18,11 @@ const CommandRegistrar registrar([](CLI::App& app) {
     auto* demo = app.add_subcommand("demo", "Write a demo game (a Wine prefix) into DIR");
     demo->add_option("DIR", *dir, "folder for the demo's Wine prefix")->required();
     demo->callback([dir] {
-        const TableLoadResult tables = LoadAllTables(ProgramFolder());
-        if (!tables.ok)
-            Fail(tables.message);
-        const auto result = demo::WriteDemoGame(*dir);
-        if (!result.ok)
-            Fail(result.message);
-        std::cout << result.message << '\n';
+        LoadTablesOrFail();
+        if (const Outcome<> written = demo::WriteDemoGame(*dir); !written)
+            Fail(written.problem().Text());
+        std::cout << msg::kDemoWritten << *dir << '\n'
+                  << msg::kDemoRunWith << *dir << msg::kDemoRegistryMode << '\n';
     });
 });
 

@@ -22,9 +22,11 @@ struct PortraitOptions {
 
 PortraitLibrary OpenOrFail(const std::string& path) {
     auto opened = OpenPortraitLibrary(path);
-    if (!opened.library)
-        Fail(std::string(kOpenLibraryFailedMessage) + "（" + opened.reason + "）");
-    return std::move(*opened.library);
+    if (!opened) {
+        const Problem& problem = opened.problem();
+        Fail(problem.what + "（" + problem.reason + "：" + problem.file.string() + "）");
+    }
+    return std::move(*opened);
 }
 
 void Info(const PortraitOptions& options) {

@@ -161,9 +161,9 @@ inline Edition EditionOf(const std::string& name) {
 
 // Loads the code tables of the program folder, or ends the run naming what is missing.
 inline void LoadTablesOrFail() {
-    const TableLoadResult tables = LoadAllTables(ProgramFolder());
-    if (!tables.ok)
-        Fail(tables.message);
+    const Outcome<> tables = LoadAllTables(ProgramFolder());
+    if (!tables.ok())
+        Fail(tables.problem().Text());
 }
 
 }  // namespace kestrix::cli

@@ -8,23 +8,24 @@
 
 namespace kestrix::cli {
 
-bool WritePng(const RgbImage& image, const std::string& path, std::string& reason) {
+namespace {
+
+// Writes `image` at its own size.
+Outcome<> WritePng(const RgbImage& image, const std::string& path) {
     QImage out(image.width, image.height, QImage::Format_RGB888);
-    if (out.isNull()) {
-        reason = "图片太大，无法建立";
-        return false;
-    }
+    if (out.isNull())
+        return Problem{msg::kPngTooLarge, path, {}};
     const auto rowBytes = static_cast<std::size_t>(image.width) * 3;
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(out.scanLine(y), image.pixels.data() + static_cast<std::size_t>(y) * rowBytes,
                     rowBytes);
     }
-    if (!out.save(QString::fromStdString(path), "PNG")) {
-        reason = "无法写入文件：" + path;
-        return false;
-    }
-    return true;
+    if (!out.save(QString::fromStdString(path), "PNG"))
+        return Problem{msg::kPngNotWritten, path, {}};
+    return {};
 }
+
+}  // namespace
 
 void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::string& path) {
     if (!image) {
@@ -32,9 +33,8 @@ void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::st
         message += " " + std::to_string(index) + "：" + image.problem().what;
         Fail(message);
     }
-    std::string reason;
-    if (!WritePng(*image, path, reason))
-        Fail(reason);
+    if (const Outcome<> written = WritePng(*image, path); !written)
+        Fail(written.problem().Text());
 }
 
 }  // namespace kestrix::cli

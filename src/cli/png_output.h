@@ -8,9 +8,6 @@
 
 namespace kestrix::cli {
 
-// Writes `image` at its own size. False (with `reason` in UTF-8) when the file cannot be written.
-bool WritePng(const RgbImage& image, const std::string& path, std::string& reason);
-
 // Writes picture `index`, drawn as `image`, to `path`. Ends the run with a message when the
 // picture could not be drawn or the file cannot be written.
 void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::string& path);

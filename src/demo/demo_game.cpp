@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/items/item_file.h"
 #include "core/portrait/library_writer.h"
 #include "core/portrait/texture.h"
@@ -42,16 +43,14 @@ constexpr std::array<PortraitSize, 3> kSizes = {{
     {"KAO_s.N13", "EDIT_KAO_s.N13", 32, 40, 9, 0, 0, 0},
 }};
 
-bool WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+Outcome<> WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) {
-        error = "无法写入 " + path.string();
-        return false;
-    }
-    return true;
+    if (!out)
+        return Problem{msg::kDemoFileNotWritten, path, {}};
+    return {};
 }
 
 }  // namespace
@@ -135,32 +134,24 @@ std::string UserName() {
 }
 
 // Removes what an earlier demo wrote; refuses folders that are not one.
-bool PrepareFolder(const fs::path& prefix, std::string& error) {
+Outcome<> PrepareFolder(const fs::path& prefix) {
     std::error_code ec;
     if (fs::exists(prefix, ec)) {
-        if (!fs::is_directory(prefix, ec)) {
-            error = "不是文件夹：" + prefix.string();
-            return false;
-        }
+        if (!fs::is_directory(prefix, ec))
+            return Problem{msg::kDemoNotAFolder, prefix, {}};
         const bool empty = fs::is_empty(prefix, ec);
-        if (!empty && !fs::is_regular_file(prefix / kDemoMarker, ec)) {
-            error = "文件夹不是空的，也不是以前生成的演示游戏，不会覆盖：" + prefix.string();
-            return false;
-        }
+        if (!empty && !fs::is_regular_file(prefix / kDemoMarker, ec))
+            return Problem{msg::kDemoFolderNotDemo, prefix, {}};
         for (const char* entry : {"drive_c", "dosdevices", "user.reg"}) {
             fs::remove_all(prefix / entry, ec);
-            if (ec) {
-                error = "无法删除旧的演示文件：" + (prefix / entry).string();
-                return false;
-            }
+            if (ec)
+                return FileProblem(msg::kDemoOldFileNotRemoved, prefix / entry, ec);
         }
     }
     fs::create_directories(prefix, ec);
-    if (ec) {
-        error = "无法建立文件夹：" + prefix.string();
-        return false;
-    }
-    return true;
+    if (ec)
+        return FileProblem(msg::kDemoFolderNotCreated, prefix, ec);
+    return {};
 }
 
 // Removes a demo that could not be written whole (a full disk, say), so that no partial game is
@@ -202,62 +193,64 @@ fs::path DemoEditFolder(const fs::path& prefix, Edition edition) {
            (edition == kEditionJP ? "Nobunaga13" : "Nobunaga13 Tc") / "EDIT";
 }
 
-DemoResult WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
-    DemoResult result;
-    std::string& error = result.message;
+Outcome<> WriteDemoGame(const fs::path& prefix, const DemoContents& contents) {
     std::error_code ec;
     const bool prefixExisted = fs::exists(prefix, ec);
-    if (!PrepareFolder(prefix, error))
-        return result;
+    if (Outcome<> prepared = PrepareFolder(prefix); !prepared)
+        return prepared;
     PartialDemoRemover remover(prefix, prefixExisted);
-    if (!WriteAll(prefix / kDemoMarker, {'k', 'e', 's', 't', 'r', 'i', 'x', '\n'}, error))
-        return result;
+    if (Outcome<> marked =
+            WriteAll(prefix / kDemoMarker, {'k', 'e', 's', 't', 'r', 'i', 'x', '\n'});
+        !marked)
+        return marked;
 
     const std::string reg = UserReg();
-    if (!WriteAll(prefix / "user.reg", Bytes(reg.begin(), reg.end()), error))
-        return result;
+    if (Outcome<> written = WriteAll(prefix / "user.reg", Bytes(reg.begin(), reg.end())); !written)
+        return written;
     fs::create_directories(prefix / "dosdevices", ec);
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", ec);
-    if (ec) {
-        error = "无法建立 dosdevices/c: 链接";
-        return result;
-    }
+    if (ec)
+        return FileProblem(msg::kDemoLinkNotCreated, prefix / "dosdevices", ec);
 
     const fs::path grp = DemoGameFolder(prefix) / "grp";
     fs::create_directories(grp, ec);
-    for (int s = 0; s < static_cast<int>(kSizes.size()); ++s) {
-        if (contents.portraitLibraries &&
-            (!WriteAll(grp / kSizes[static_cast<std::size_t>(s)].mainFile,
-                       PortraitLibraryFile(PortraitSet::Main, kMainPortraits, s), error) ||
-             !WriteAll(grp / kSizes[static_cast<std::size_t>(s)].extendedFile,
-                       PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, s),
-                       error))) {
-            return result;
-        }
+    if (ec)
+        return FileProblem(msg::kDemoFolderNotCreated, grp, ec);
+    for (int s = 0; s < static_cast<int>(kSizes.size()) && contents.portraitLibraries; ++s) {
+        const PortraitSize& size = kSizes[static_cast<std::size_t>(s)];
+        if (Outcome<> written = WriteAll(grp / size.mainFile,
+                                         PortraitLibraryFile(PortraitSet::Main, kMainPortraits, s));
+            !written)
+            return written;
+        if (Outcome<> written =
+                WriteAll(grp / size.extendedFile,
+                         PortraitLibraryFile(PortraitSet::Extended, kExtendedPortraits, s));
+            !written)
+            return written;
     }
-    if (contents.itemPictures && !WriteAll(grp / "kahou.n13", ItemPictureFile(kItemPictures), error))
-        return result;
+    if (contents.itemPictures) {
+        if (Outcome<> written = WriteAll(grp / "kahou.n13", ItemPictureFile(kItemPictures));
+            !written)
+            return written;
+    }
 
     for (const Edition edition : {kEditionJP, kEditionTC}) {
         const fs::path edit = DemoEditFolder(prefix, edition);
         fs::create_directories(edit / "SETDATA", ec);
-        fs::create_directories(edit / "BUSHOU", ec);
-        if (ec) {
-            error = "无法建立文件夹：" + edit.string();
-            return result;
-        }
-        if (!WriteDemoOfficers(edit / "SETDATA" / "EDATA000.13q", edit / "BUSHOU", edition,
-                               error) ||
-            !WriteDemoItems(edit / "SETDATA" / "KDATA000.13T", edition, error)) {
-            return result;
-        }
+        if (!ec)
+            fs::create_directories(edit / "BUSHOU", ec);
+        if (ec)
+            return FileProblem(msg::kDemoFolderNotCreated, edit, ec);
+        if (Outcome<> written =
+                WriteDemoOfficers(edit / "SETDATA" / "EDATA000.13q", edit / "BUSHOU", edition);
+            !written)
+            return written;
+        if (Outcome<> written = WriteDemoItems(edit / "SETDATA" / "KDATA000.13T", edition);
+            !written)
+            return written;
     }
     remover.Complete();
-    result.ok = true;
-    result.message = "演示游戏已写入 " + prefix.string() +
-                     "\n使用方法：WINEPREFIX=" + prefix.string() +
-                     "，程序文件夹中的 Zad.ini 设为注册表模式（AUTOREADPATH=1）。";
-    return result;
+    return {};
 }
 
 }  // namespace kestrix::demo

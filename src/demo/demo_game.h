@@ -12,6 +12,7 @@
 
 #include "core/config/edition.h"
 #include "core/io/file_io.h"
+#include "core/io/problem.h"
 #include "demo/demo_pictures.h"
 
 namespace kestrix::demo {
@@ -20,11 +21,6 @@ inline constexpr const char* kDemoMarker = ".kestrix-demo";
 inline constexpr int kMainPortraits = 1600;
 inline constexpr int kExtendedPortraits = 1100;
 inline constexpr int kItemPictures = 73;
-
-struct DemoResult {
-    bool ok = false;
-    std::string message;  // UTF-8: what was written, or why nothing was
-};
 
 // What goes into the demo. kestrix-cli writes everything; a test leaves out the pictures it does
 // not look at, which are most of the time and the size.
@@ -40,7 +36,8 @@ Bytes ItemPictureFile(int count);
 
 // Writes the demo into `prefix`. A folder that exists, is not empty and is not an earlier demo
 // is refused; an earlier demo is replaced. Needs the code tables and Bk.N13 of the program folder.
-DemoResult WriteDemoGame(const std::filesystem::path& prefix, const DemoContents& contents = {});
+// A demo that could not be written whole is removed again.
+Outcome<> WriteDemoGame(const std::filesystem::path& prefix, const DemoContents& contents = {});
 
 // The game folder both editions' install keys name, as the game sees it ("C:\...\") and under
 // the prefix.

@@ -22,7 +22,7 @@ struct DemoOfficer {
     const char* givenReading;
     std::array<const char*, 4> biography;
     int gender;
-    int portraitNumber;                        // stored numbering
+    int portraitNumber;  // stored numbering
     // -1: none. A new officer (10000 on) may be anything but the affinity officer, which the game
     // does not take.
     int father, affinity, favoured, disliked;
@@ -161,8 +161,8 @@ const DemoItem kItems[] = {
 
 }  // namespace
 
-bool WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder, Edition edition,
-                       std::string& error) {
+Outcome<> WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder,
+                            Edition edition) {
     OfficerTable table;
     table.emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
     std::memcpy(table.header.data(), "NOBU13EDIT_V7   ", 16);
@@ -174,10 +174,8 @@ bool WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder, E
     }
     table.officerCount = static_cast<std::int16_t>(count);
     EditDataFile file(editData);
-    if (const Outcome<> saved = file.SaveAll(table); !saved) {
-        error = saved.problem().Text();
-        return false;
-    }
+    if (Outcome<> saved = file.SaveAll(table); !saved)
+        return saved;
     // One file as the game names them and one as Kestrix exports them.
     const struct {
         int slot;
@@ -189,15 +187,13 @@ bool WriteDemoOfficers(const fs::path& editData, const fs::path& bushouFolder, E
         buffer.slot.companion.officerId = 10000 + count;
         buffer.slot.companion.distribution = -1;
         buffer.slot.companion.bloodClan = -1;
-        if (const Outcome<> saved = WriteExchangeFile(bushouFolder / e.name, buffer); !saved) {
-            error = saved.problem().Text();
-            return false;
-        }
+        if (Outcome<> saved = WriteExchangeFile(bushouFolder / e.name, buffer); !saved)
+            return saved;
     }
-    return true;
+    return {};
 }
 
-bool WriteDemoItems(const fs::path& itemFile, Edition edition, std::string& error) {
+Outcome<> WriteDemoItems(const fs::path& itemFile, Edition edition) {
     ItemDataFile file;
     file.header = ItemFileHeader();
     for (const DemoItem& item : kItems) {
@@ -219,11 +215,7 @@ bool WriteDemoItems(const fs::path& itemFile, Edition edition, std::string& erro
             StoreItemText(Utf8ToCp936("にじゅうじゅうきょくほてい"), kItemReadingBytes, edition);
     }
     ItemFileSaver saver;
-    if (const Outcome<> saved = saver.Save(itemFile, file); !saved) {
-        error = saved.problem().Text();
-        return false;
-    }
-    return true;
+    return saver.Save(itemFile, file);
 }
 
 }  // namespace kestrix::demo

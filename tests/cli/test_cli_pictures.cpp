@@ -16,6 +16,7 @@
 #include "core/officer/exchange_file.h"
 #include "core/portrait/portrait_library.h"
 #include "support/cli_run.h"
+#include "support/tables.h"
 #include "support/temp_folder.h"
 
 namespace kestrix {
@@ -27,7 +28,7 @@ using test::Cli;
 class DemoGameTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(LoadAllTables(ProgramFolder()).ok);
+        ASSERT_EQ(test::LoadProgramTables(), "");
         folder_ = std::make_unique<test::TempFolder>("cli-pictures");
         root_ = folder_->path();
         const auto run = Cli({"demo", Prefix().string()});
@@ -57,15 +58,15 @@ TEST_F(DemoGameTest, EveryPictureOfEveryLibraryDraws) {
     for (const auto& l : libraries) {
         SCOPED_TRACE(l.file);
         const auto opened = OpenPortraitLibrary(Grp() / l.file);
-        ASSERT_TRUE(opened.library) << opened.reason;
-        ASSERT_EQ(opened.library->header().imageCount, l.count);
+        ASSERT_TRUE(opened) << opened.problem().Text();
+        ASSERT_EQ(opened->header().imageCount, l.count);
         bool plain = false;
         PortraitDrawer drawer;
         for (int i = 0; i < l.count; ++i) {
-            const Outcome<RgbImage> image = drawer.Draw(*opened.library, i);
+            const Outcome<RgbImage> image = drawer.Draw(*opened, i);
             ASSERT_TRUE(image) << i << ": " << image.problem().what;
             sides.insert(drawer.lastSide());
-            plain = plain || opened.library->FormatOf(i) != kBlockTextureFormat;
+            plain = plain || opened->FormatOf(i) != kBlockTextureFormat;
         }
         EXPECT_TRUE(plain) << "compressed and plain pictures are mixed";
     }
@@ -97,7 +98,8 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
         EXPECT_EQ(table.slots[2].companion.distribution, 1500);
         for (const char* name : {"HOJO.13B", "YAMADA.13P"}) {
             ExchangeFile buffer;
-            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete) << name;
+            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete)
+                << name;
         }
         const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
         ASSERT_TRUE(items) << items.problem().Text();

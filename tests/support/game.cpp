@@ -9,9 +9,8 @@ namespace kestrix::test {
 namespace fs = std::filesystem;
 
 TestGame::TestGame(const demo::DemoContents& contents) {
-    const demo::DemoResult written = demo::WriteDemoGame(prefix_, contents);
-    if (!written.ok)
-        throw std::runtime_error("the test game was not written: " + written.message);
+    if (const Outcome<> written = demo::WriteDemoGame(prefix_, contents); !written)
+        throw std::runtime_error("the test game was not written: " + written.problem().Text());
 }
 
 fs::path TestGame::gameFolder() const {

@@ -11,6 +11,7 @@
 
 #include "core/config/program_folder.h"
 #include "core/io/file_io.h"
+#include "core/io/messages.h"
 
 namespace kestrix {
 
@@ -54,14 +55,17 @@ struct GbBig5Tables {
 JisGbkTables gJisGbk;
 GbBig5Tables gGbBig5;
 
-std::string PathText(const fs::path& path) {
+// The tables of `folder` were not loaded; `files` has one line for each file at fault. The folder
+// is named as an absolute path, since a relative one says little to whoever reads the message.
+Problem TablesNotLoaded(const fs::path& folder, std::string files) {
     std::error_code ec;
-    const fs::path shown = fs::absolute(path, ec);
-    const auto text = (ec ? path : shown).u8string();
-    return std::string(text.begin(), text.end());
+    fs::path shown = fs::absolute(folder, ec);
+    if (ec)
+        shown = folder;
+    return {msg::kCodeTablesNotLoaded, std::move(shown), std::move(files)};
 }
 
-// Reads a whole table file into `entries`; on failure appends a line naming the file and folder.
+// Reads a whole table file into `entries`; on failure appends a line naming the file.
 bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
                std::vector<std::uint16_t>& entries, std::string& problems) {
     const std::size_t size = count * 2;
@@ -69,11 +73,13 @@ bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
     std::string problem;
     if (!bytes) {
         std::error_code ec;
-        problem = fs::exists(folder / name, ec) ? std::string("无法读取码表文件 ") + name
-                                                : std::string("找不到码表文件 ") + name;
+        problem =
+            fs::exists(folder / name, ec) ? msg::kCodeTableUnreadable : msg::kCodeTableMissing;
+        problem += name;
     } else if (bytes->size() < size) {
-        problem = std::string("码表文件 ") + name + " 不完整：应有 " + std::to_string(size) +
-                  " 字节，只有 " + std::to_string(bytes->size()) + " 字节";
+        problem = msg::kCodeTableShort;
+        problem += name;
+        problem += "（" + std::to_string(bytes->size()) + " / " + std::to_string(size) + " 字节）";
     } else {
         entries.resize(count);
         for (std::size_t k = 0; k < count; ++k) {
@@ -83,7 +89,7 @@ bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
     }
     if (!problems.empty())
         problems += '\n';
-    problems += problem + "（查找位置：" + PathText(folder) + "）";
+    problems += problem;
     return false;
 }
 
@@ -203,8 +209,9 @@ void PutSjisUnit(std::string& out, std::string_view text, std::size_t i) {
 }
 
 bool EnsureGbBig5() {
+    // A retry: whoever loaded the tables first has told the player what is missing.
     if (!gGbBig5.loaded)
-        LoadGbBig5Tables(gGbBig5.folder ? *gGbBig5.folder : ProgramFolder());
+        (void)LoadGbBig5Tables(gGbBig5.folder ? *gGbBig5.folder : ProgramFolder());
     return gGbBig5.loaded;
 }
 
@@ -221,7 +228,7 @@ std::string MapForms(std::string_view text, std::size_t half) {
 
 }  // namespace
 
-TableLoadResult LoadJisGbkTables(const fs::path& folder) {
+Outcome<> LoadJisGbkTables(const fs::path& folder) {
     gJisGbk.loaded = false;
     std::vector<std::uint16_t> gbkn;
     std::vector<std::uint16_t> jisn;
@@ -229,11 +236,11 @@ TableLoadResult LoadJisGbkTables(const fs::path& folder) {
     const bool gbknOk = ReadTable(folder, kGbknFile, kGbknEntries, gbkn, problems);
     const bool jisnOk = ReadTable(folder, kJisnFile, kGbkCodes, jisn, problems);
     if (!gbknOk || !jisnOk)
-        return {false, problems};
+        return TablesNotLoaded(folder, std::move(problems));
     Store(gJisGbk.gbkn, gbkn);
     Store(gJisGbk.jisn, jisn);
     gJisGbk.loaded = true;
-    return {true, {}};
+    return {};
 }
 
 bool JisGbkTablesLoaded() {
@@ -361,7 +368,7 @@ std::string PadAnsi(std::string_view text, std::size_t n, unsigned char padByte)
     return out;
 }
 
-TableLoadResult LoadGbBig5Tables(const fs::path& folder) {
+Outcome<> LoadGbBig5Tables(const fs::path& folder) {
     gGbBig5.loaded = false;
     gGbBig5.folder = folder;
     std::vector<std::uint16_t> gb;
@@ -374,13 +381,13 @@ TableLoadResult LoadGbBig5Tables(const fs::path& folder) {
     std::vector<std::uint16_t> gbkBig5;
     const bool gbkBig5Ok = ReadTable(folder, kGbkBig5File, kGbkCodes, gbkBig5, problems);
     if (!gbOk || !big5Ok || !formsOk || !gbkBig5Ok)
-        return {false, problems};
+        return TablesNotLoaded(folder, std::move(problems));
     Store(gGbBig5.gb, gb);
     Store(gGbBig5.big5, big5);
     Store(gGbBig5.forms, forms);
     Store(gGbBig5.gbkBig5, gbkBig5);
     gGbBig5.loaded = true;
-    return {true, {}};
+    return {};
 }
 
 bool GbBig5TablesLoaded() {
@@ -429,14 +436,18 @@ std::string ToSimplified(std::string_view text, int mode) {
     return {};
 }
 
-TableLoadResult LoadAllTables(const fs::path& folder) {
-    const TableLoadResult jis = LoadJisGbkTables(folder);
-    const TableLoadResult big5 = LoadGbBig5Tables(folder);
-    std::string message = jis.message;
-    if (!message.empty() && !big5.message.empty())
-        message += '\n';
-    message += big5.message;
-    return {jis.ok && big5.ok, message};
+Outcome<> LoadAllTables(const fs::path& folder) {
+    const Outcome<> jis = LoadJisGbkTables(folder);
+    const Outcome<> big5 = LoadGbBig5Tables(folder);
+    if (jis && big5)
+        return {};
+    std::string files = jis ? std::string() : jis.problem().reason;
+    if (!big5) {
+        if (!files.empty())
+            files += '\n';
+        files += big5.problem().reason;
+    }
+    return TablesNotLoaded(folder, std::move(files));
 }
 
 }  // namespace kestrix

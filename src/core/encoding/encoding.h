@@ -22,15 +22,9 @@
 #include <string_view>
 
 #include "core/config/edition.h"
+#include "core/io/problem.h"
 
 namespace kestrix {
-
-// Outcome of loading table files: ok, or a message naming the missing or short file and the
-// folder it was looked for in, for the launcher and the CLI to show.
-struct TableLoadResult {
-    bool ok = false;
-    std::string message;
-};
 
 // File names of the tables in the program folder.
 inline constexpr const char* kJisnFile = "JISN.dat";
@@ -48,8 +42,9 @@ inline constexpr std::uint16_t kGbkPlaceholder = 0xA1FE;   // 〓
 // GBK <-> Shift-JIS (tables JISN.dat and GBKN.dat). Until loaded completely, conversions give
 // empty results instead of reading outside the tables. Toward the game, a printable ASCII character
 // is written as its full-width form (Ｍ, １, the full-width space), which the game shows; other
-// one-byte units have no place in the game's texts.
-TableLoadResult LoadJisGbkTables(const std::filesystem::path& folder);
+// one-byte units have no place in the game's texts. A table file that is missing, unreadable or
+// short is msg::kCodeTablesNotLoaded naming the folder, with one line a file as the reason.
+Outcome<> LoadJisGbkTables(const std::filesystem::path& folder);
 bool JisGbkTablesLoaded();
 std::string GbkToSjis(std::string_view text);
 std::string SjisToGbk(std::string_view text);
@@ -78,7 +73,7 @@ std::string PadAnsi(std::string_view text, std::size_t n, unsigned char padByte)
 // all files were read completely; the table conversions retry the load from the last folder given
 // (the program folder before any) while it is false and pass their input through unchanged when
 // the tables are missing.
-TableLoadResult LoadGbBig5Tables(const std::filesystem::path& folder);
+Outcome<> LoadGbBig5Tables(const std::filesystem::path& folder);
 bool GbBig5TablesLoaded();
 // GbToBig5 takes every two-byte unit of code page 936: GB2312 through GB.DAT, the rest through
 // GBKBIG5.dat, so no character becomes the bytes of another or a stray ASCII byte.
@@ -87,7 +82,7 @@ std::string Big5ToGb(std::string_view text);
 std::string ToTraditional(std::string_view text, int mode);  // 1: BIG5 codes, 2: Traditional forms
 std::string ToSimplified(std::string_view text, int mode);   // 1: from BIG5 codes, 2: Simplified
 
-// Loads all table files of the program folder; the message lists every problem found.
-TableLoadResult LoadAllTables(const std::filesystem::path& folder);
+// Loads all table files of the program folder; the problem's reason lists every file at fault.
+Outcome<> LoadAllTables(const std::filesystem::path& folder);
 
 }  // namespace kestrix

@@ -140,6 +140,23 @@ inline constexpr const char* kPrefixChoiceLabel =
 inline constexpr const char* kJapaneseEdition = "日文版";
 inline constexpr const char* kTraditionalChineseEdition = "繁体中文版";
 
+// The code tables beside the program: the sentence, the folder, then one line a table file.
+inline constexpr const char* kCodeTablesNotLoaded =
+    "程序文件夹中的码表文件缺失或不完整，无法转换游戏的文字。";
+inline constexpr const char* kCodeTableMissing = "找不到码表文件 ";
+inline constexpr const char* kCodeTableUnreadable = "无法读取码表文件 ";
+inline constexpr const char* kCodeTableShort = "码表文件不完整：";  // then "NAME（N / M 字节）"
+
+// Opening a portrait library: the game's own sentence, then what is wrong with the file.
+inline constexpr const char* kPortraitLibraryNotOpened =
+    "打开CG文件错误!!请确认你所指向的游戏目录是否正确!!请查看ZAD.INI文件！";
+inline constexpr const char* kLibraryMissing = "文件不存在或不是普通文件";
+inline constexpr const char* kLibraryUnreadable = "无法读取文件";
+inline constexpr const char* kLibraryTooShort = "文件太短，没有完整的文件头";
+inline constexpr const char* kLibraryEmpty = "图片数小于1";
+inline constexpr const char* kLibraryOffsetsOutside = "偏移表超出文件范围";
+inline constexpr const char* kLibrarySizesOutside = "尺寸表超出文件范围";
+
 // Drawing one picture of a portrait or item picture library.
 inline constexpr const char* kPictureNotDrawn = "无法绘制图片";
 inline constexpr const char* kPictureIndexOutside = "图片索引超出范围";
@@ -148,6 +165,23 @@ inline constexpr const char* kPictureFileUnreadable = "无法读取文件";
 inline constexpr const char* kPictureWidthWithoutSide = "图片宽度无效，且之前没有绘制过图片";
 inline constexpr const char* kPictureSizeEmpty = "图片尺寸为空";
 inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和高须在0到2048之间）";
+
+// The demo game of kestrix-cli: what is refused, and where it went with how to run it.
+inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";
+inline constexpr const char* kDemoNotAFolder = "不是文件夹";
+inline constexpr const char* kDemoFolderNotDemo =
+    "文件夹不是空的，也不是以前生成的演示游戏，不会覆盖";
+inline constexpr const char* kDemoOldFileNotRemoved = "无法删除旧的演示文件";
+inline constexpr const char* kDemoFolderNotCreated = "无法建立文件夹";
+inline constexpr const char* kDemoLinkNotCreated = "无法建立 dosdevices/c: 链接";
+inline constexpr const char* kDemoWritten = "演示游戏已写入 ";        // then the folder
+inline constexpr const char* kDemoRunWith = "使用方法：WINEPREFIX=";  // then the folder
+inline constexpr const char* kDemoRegistryMode =
+    "，程序文件夹中的 Zad.ini 设为注册表模式（AUTOREADPATH=1）。";
+
+// kestrix-cli writing a decoded picture as PNG.
+inline constexpr const char* kPngTooLarge = "图片太大，无法建立";
+inline constexpr const char* kPngNotWritten = "无法写入文件";
 
 // ZAD.INI.
 inline constexpr const char* kZadIniSavedIn = "已保存到：";

@@ -41,6 +41,14 @@ class [[nodiscard]] Outcome {
     const T& operator*() const { return value(); }
     const Problem& problem() const { return std::get<1>(state_); }
 
+    // The value, or nothing: for a caller that shows a missing value in its own way (an empty
+    // picture) and leaves the telling of the problem to another place.
+    std::optional<T> take() && {
+        if (!ok())
+            return std::nullopt;
+        return std::move(value());
+    }
+
   private:
     std::variant<T, Problem> state_;
 };

@@ -28,32 +28,14 @@ std::optional<std::int64_t> ItemPictureLibrary::PictureAt(int index) const {
     return at;
 }
 
-namespace {
-
-// The texts OpenLibraryFile is given; it appends the path to the first two.
-const std::string kMissingText = std::string(msg::kItemPicturesMissing) + "：";
-const std::string kUnreadableText = std::string(msg::kItemPicturesFileUnreadable) + "：";
-
-// The problem of a file OpenLibraryFile refused, told by which of its texts it gave back.
-Problem OpeningProblem(const fs::path& path, const std::string& reason) {
-    if (reason == kMissingText + path.string())
-        return {msg::kItemPicturesMissing, path, {}};
-    if (reason == kUnreadableText + path.string())
-        return {msg::kItemPicturesFileUnreadable, path, {}};
-    return {msg::kItemPicturesTooShort, {}, {}};
-}
-
-}  // namespace
-
 struct ItemPictureLibraryOpener {
     static Outcome<ItemPictureLibrary> Open(const fs::path& path) {
         std::uint8_t head[kItemPictureHeaderBytes];
-        std::string reason;
-        auto file = OpenLibraryFile(
-            path, head, {kMissingText.c_str(), kUnreadableText.c_str(), msg::kItemPicturesTooShort},
-            reason);
+        auto file = OpenLibraryFile(path, head,
+                                    {msg::kItemPicturesMissing, msg::kItemPicturesFileUnreadable,
+                                     msg::kItemPicturesTooShort});
         if (!file)
-            return OpeningProblem(path, reason);
+            return file.problem();
         ItemPictureLibrary library;
         library.path_ = path;
         ItemPictureHeader& h = library.header_;

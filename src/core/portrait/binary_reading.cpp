@@ -33,24 +33,20 @@ bool ReadTable(std::istream& in, std::uint64_t fileSize, std::int64_t at, std::i
     return true;
 }
 
-std::optional<LibraryFile> OpenLibraryFile(const fs::path& path, std::span<std::uint8_t> head,
-                                           const LibraryFileTexts& texts, std::string& reason) {
+Outcome<LibraryFile> OpenLibraryFile(const fs::path& path, std::span<std::uint8_t> head,
+                                     const LibraryFileTexts& texts) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        reason = texts.missing + path.string();
-        return std::nullopt;
-    }
+    if (!fs::is_regular_file(path, ec))
+        return Problem{texts.missing, path, {}};
     LibraryFile file;
     file.size = fs::file_size(path, ec);
+    if (ec)
+        return FileProblem(texts.unreadable, path, ec);
     file.in.open(path, std::ios::binary);
-    if (ec || !file.in) {
-        reason = texts.unreadable + path.string();
-        return std::nullopt;
-    }
-    if (file.size < head.size()) {
-        reason = texts.tooShort;
-        return std::nullopt;
-    }
+    if (!file.in)
+        return Problem{texts.unreadable, path, {}};
+    if (file.size < head.size())
+        return Problem{texts.tooShort, path, {}};
     ReadZeroPadded(file.in, 0, head.data(), head.size());
     return file;
 }

@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "core/io/fields.h"
+#include "core/io/problem.h"
 #include "core/portrait/portrait_library.h"
 
 namespace kestrix {
@@ -50,7 +49,7 @@ struct LibraryFile {
     std::uint64_t size = 0;
 };
 
-// What a reader says when its file cannot be opened; the file's path follows the first two.
+// What a reader says when its file cannot be opened: sentences of the message catalogue.
 struct LibraryFileTexts {
     const char* missing;
     const char* unreadable;
@@ -58,10 +57,9 @@ struct LibraryFileTexts {
 };
 
 // Opens a regular file of at least head.size() bytes and reads those first bytes into `head`.
-// nullopt, with `reason` (UTF-8) set, when the file is missing, unreadable or shorter.
-std::optional<LibraryFile> OpenLibraryFile(const std::filesystem::path& path,
-                                           std::span<std::uint8_t> head,
-                                           const LibraryFileTexts& texts, std::string& reason);
+// A missing, unreadable or shorter file is the problem of the matching text, naming the file.
+Outcome<LibraryFile> OpenLibraryFile(const std::filesystem::path& path,
+                                     std::span<std::uint8_t> head, const LibraryFileTexts& texts);
 
 // Turns rows of 4-byte texels, `rowBytes` apart, into the pixels of `image` (whose width and
 // height are set): the first three bytes of a texel are red, green, blue, or with `bgr` blue,

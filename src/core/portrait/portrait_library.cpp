@@ -33,15 +33,20 @@ std::optional<std::uint16_t> PortraitLibrary::FormatOf(int index) const {
 }
 
 struct PortraitLibraryOpener {
-    static OpenLibraryResult Open(const fs::path& path) {
-        OpenLibraryResult result;
+    static Outcome<PortraitLibrary> Open(const fs::path& path) {
+        const auto refused = [&path](std::string why) {
+            return Problem{msg::kPortraitLibraryNotOpened, path, std::move(why)};
+        };
         std::uint8_t head[kLibraryHeaderBytes];
         auto file = OpenLibraryFile(
-            path, head,
-            {"文件不存在或不是普通文件：", "无法读取文件：", "文件太短，没有完整的文件头"},
-            result.reason);
-        if (!file)
-            return result;
+            path, head, {msg::kLibraryMissing, msg::kLibraryUnreadable, msg::kLibraryTooShort});
+        if (!file) {
+            // The file's own problem becomes the reason: what is wrong, and the system's word.
+            std::string why = file.problem().what;
+            if (!file.problem().reason.empty())
+                why += "（" + file.problem().reason + "）";
+            return refused(std::move(why));
+        }
         PortraitLibrary library;
         library.path_ = path;
         LibraryHeader& h = library.header_;
@@ -50,29 +55,24 @@ struct PortraitLibraryOpener {
         h.offsetTableAt = LoadI32(head + 8);
         h.sizeCount = LoadI32(head + 12);
         h.sizeTableAt = LoadI32(head + 16);
-        if (h.imageCount < 1 || h.sizeCount < 1) {
-            result.reason = "图片数小于1";
-            return result;
-        }
+        if (h.imageCount < 1 || h.sizeCount < 1)
+            return refused(msg::kLibraryEmpty);
         // A table must lie inside the file; this also bounds what is allocated for it.
         if (!ReadEntries(
                 file->in, file->size, h.offsetTableAt, h.imageCount, kImageOffsetEntryBytes,
                 [](const std::uint8_t* e) { return ImageOffsetEntry{LoadI32(e)}; },
                 library.offsets_)) {
-            result.reason = "偏移表超出文件范围";
-            return result;
+            return refused(msg::kLibraryOffsetsOutside);
         }
         if (!ReadEntries(file->in, file->size, h.sizeTableAt, h.sizeCount, kImageSizeEntryBytes,
                          LoadSizeEntry, library.sizes_)) {
-            result.reason = "尺寸表超出文件范围";
-            return result;
+            return refused(msg::kLibrarySizesOutside);
         }
-        result.library = std::move(library);
-        return result;
+        return library;
     }
 };
 
-OpenLibraryResult OpenPortraitLibrary(const fs::path& path) {
+Outcome<PortraitLibrary> OpenPortraitLibrary(const fs::path& path) {
     return PortraitLibraryOpener::Open(path);
 }
 

@@ -14,10 +14,6 @@
 
 namespace kestrix {
 
-// Shown when a library cannot be opened.
-inline constexpr const char* kOpenLibraryFailedMessage =
-    "打开CG文件错误!!请确认你所指向的游戏目录是否正确!!请查看ZAD.INI文件！";
-
 struct LibraryHeader {
     std::array<std::uint8_t, 4> tag{};
     std::int32_t imageCount = 0;
@@ -65,15 +61,10 @@ class PortraitLibrary {
     std::vector<ImageSizeEntry> sizes_;
 };
 
-struct OpenLibraryResult {
-    std::optional<PortraitLibrary> library;  // empty on failure
-    std::string reason;                      // on failure: what is wrong with the file (UTF-8)
-};
-
 // Reads the header and both tables. A missing or unreadable file, a count below 1, or a table that
-// does not lie inside the file is a failure; the window then shows kOpenLibraryFailedMessage.
-// The file is never created.
-OpenLibraryResult OpenPortraitLibrary(const std::filesystem::path& path);
+// does not lie inside the file is a problem saying msg::kPortraitLibraryNotOpened, naming the file,
+// with what is wrong with it as the reason. The file is never created.
+Outcome<PortraitLibrary> OpenPortraitLibrary(const std::filesystem::path& path);
 
 // Draws pictures of portrait libraries. Holds what one draw hands to the next: the texture side,
 // which a picture whose width gives none keeps from the previous draw. The windows share one

@@ -34,11 +34,11 @@ const PortraitLibrary* BrowserPortraits::library(PortraitSet set, PortraitSize s
     if (!lib.tried) {
         lib.tried = true;
         const std::filesystem::path native = NativePath(lib.file);
-        OpenLibraryResult result = OpenPortraitLibrary(native);
-        if (result.library)
-            lib.opened = std::move(result.library);
+        Outcome<PortraitLibrary> opened = OpenPortraitLibrary(native);
+        if (opened)
+            lib.opened = std::move(*opened);
         else
-            problems_.push_back({kOpenLibraryFailedMessage, native, result.reason});
+            problems_.push_back(opened.problem());
     }
     return lib.opened ? &*lib.opened : nullptr;
 }

@@ -15,7 +15,7 @@ const PortraitLibrary* PortraitPreview::library(PortraitSet set) {
     const std::size_t i = set == PortraitSet::Extended ? 1 : 0;
     if (!tried_[i]) {
         tried_[i] = true;
-        libraries_[i] = OpenPortraitLibrary(NativePath(files_[i])).library;
+        libraries_[i] = OpenPortraitLibrary(NativePath(files_[i])).take();
     }
     return libraries_[i] ? &*libraries_[i] : nullptr;
 }

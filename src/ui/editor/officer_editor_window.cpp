@@ -137,7 +137,7 @@ OfficerEditorWindow::~OfficerEditorWindow() {
 
 void OfficerEditorWindow::openPortraitLibraries() {
     const auto open = [](const std::string& path) -> std::optional<PortraitLibrary> {
-        return OpenPortraitLibrary(NativePath(path)).library;
+        return OpenPortraitLibrary(NativePath(path)).take();
     };
     const auto main = ctx_.paths.KaoLibPaths();          // large, middle, small
     const auto extended = ctx_.paths.EditKaoLibPaths();  // large, middle, small

@@ -14,7 +14,7 @@ GridPortraits::GridPortraits(std::string mainLibrary, std::string extendedLibrar
 const PortraitLibrary* GridPortraits::library(std::size_t which) {
     if (!tried_[which]) {
         tried_[which] = true;
-        libraries_[which] = OpenPortraitLibrary(NativePath(files_[which])).library;
+        libraries_[which] = OpenPortraitLibrary(NativePath(files_[which])).take();
     }
     return libraries_[which] ? &*libraries_[which] : nullptr;
 }

@@ -161,9 +161,9 @@ void LauncherWindow::OfferGamePrefix() {
 bool LauncherWindow::load() {
     // Without complete tables every converted name would be garbage; stop before anything is
     // edited and say which file is at fault.
-    const TableLoadResult tables = LoadAllTables(ctx_.programFolder);
-    if (!tables.ok) {
-        ctx_.shell.error(this, ProgramTitle(), FromUtf8(tables.message));
+    const Outcome<> tables = LoadAllTables(ctx_.programFolder);
+    if (!tables.ok()) {
+        ctx_.shell.error(this, ProgramTitle(), FromUtf8(tables.problem().Text()));
         ctx_.shell.quit();
         return false;
     }

@@ -205,13 +205,11 @@ QPixmap TutorialWindow::portrait(PortraitSet set, int index, QSize box) {
         tried_[which] = true;
         const std::string path =
             which == 0 ? ctx_.paths.KaoLibPaths()[0] : ctx_.paths.EditKaoLibPaths()[0];
-        OpenLibraryResult opened = OpenPortraitLibrary(NativePath(path));
-        if (opened.library)
-            libraries_[which] = std::move(opened.library);
+        Outcome<PortraitLibrary> opened = OpenPortraitLibrary(NativePath(path));
+        if (opened)
+            libraries_[which] = std::move(*opened);
         else
-            ctx_.shell.error(messageParent(), ProgramTitle(),
-                             FromUtf8(kOpenLibraryFailedMessage) + QStringLiteral("\n") +
-                                 FromCp936(path) + QStringLiteral("\n") + FromUtf8(opened.reason));
+            ctx_.shell.error(messageParent(), ProgramTitle(), FromUtf8(opened.problem().Text()));
     }
     if (!libraries_[which] || index < 0)
         return {};

@@ -11,16 +11,14 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_record.h"
+#include "support/tables.h"
 
 namespace kestrix::testing {
 
 // Loads the code tables of the program folder once for the whole test program.
 class CodeTablesEnvironment : public ::testing::Environment {
   public:
-    void SetUp() override {
-        const TableLoadResult loaded = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(loaded.ok) << loaded.message;
-    }
+    void SetUp() override { ASSERT_EQ(test::LoadProgramTables(), ""); }
 };
 
 inline std::string Gbk(std::string_view utf8) {

@@ -10,6 +10,7 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
+#include "support/tables.h"
 
 namespace kestrix {
 namespace {
@@ -20,10 +21,7 @@ constexpr GameTextField kBiographyLine{36, false};
 
 class GameTextTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const TableLoadResult loaded = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(loaded.ok) << loaded.message;
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(test::LoadProgramTables(), ""); }
 };
 
 // "typed=shown:fate" pairs of the characters that are not kept, in order.

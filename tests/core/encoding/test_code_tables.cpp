@@ -9,6 +9,7 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/icu_oracle.h"
 #include "core/io/file_io.h"
+#include "support/tables.h"
 
 namespace kestrix {
 namespace {
@@ -21,10 +22,7 @@ std::string Pair(unsigned lead, unsigned trail) {
 
 class CodeTablesTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const TableLoadResult loaded = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(loaded.ok) << loaded.message;
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(test::LoadProgramTables(), ""); }
     void SetUp() override { ASSERT_TRUE(JisGbkTablesLoaded() && GbBig5TablesLoaded()); }
 
     IcuCodec gbk_{"windows-936"};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/encoding/encoding.h"
+#include "core/io/messages.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
 
@@ -99,7 +100,7 @@ class ConversionTest : public TableFolder {
         TableFolder::SetUp();
         WriteAll();
         const auto loaded = LoadAllTables(dir_);
-        ASSERT_TRUE(loaded.ok) << loaded.message;
+        ASSERT_TRUE(loaded) << loaded.problem().Text();
     }
 };
 
@@ -303,25 +304,23 @@ TEST(FieldTest, PadAnsiFillsUpButNeverCuts) {
 using TableLoadingTest = TableFolder;
 
 TEST_F(TableLoadingTest, MissingOrShortShiftJisTablesAreNamedAndNothingIsConverted) {
-    const auto folder = fs::absolute(dir_).u8string();
     Write(kGbknFile, Indexed(7944), 100);  // short, JISN.dat missing
     const auto loaded = LoadJisGbkTables(dir_);
-    EXPECT_FALSE(loaded.ok);
+    ASSERT_FALSE(loaded);
     EXPECT_FALSE(JisGbkTablesLoaded());
-    EXPECT_NE(loaded.message.find("JISN.dat"), std::string::npos) << loaded.message;
-    EXPECT_NE(loaded.message.find("GBKN.dat"), std::string::npos) << loaded.message;
-    EXPECT_NE(loaded.message.find("100"), std::string::npos) << loaded.message;
-    EXPECT_NE(loaded.message.find(std::string(folder.begin(), folder.end())), std::string::npos)
-        << loaded.message;
+    EXPECT_EQ(loaded.problem(),
+              (Problem{msg::kCodeTablesNotLoaded, fs::absolute(dir_),
+                       std::string(msg::kCodeTableShort) + "GBKN.dat（100 / 15888 字节）\n" +
+                           msg::kCodeTableMissing + "JISN.dat"}));
     EXPECT_EQ(GbkToSjis("\xFE\xFE"s), "");
     EXPECT_EQ(SjisToGbk("\xFC\x4B"s), "");
 
     // Complete tables load; a later failed load does not leave the old ones in use.
     WriteAll();
-    EXPECT_TRUE(LoadJisGbkTables(dir_).ok);
+    EXPECT_TRUE(LoadJisGbkTables(dir_));
     EXPECT_EQ(GbkToSjis("\xFE\xFE"s), Code(kBase + 23939));
     fs::remove(dir_ / kJisnFile);
-    EXPECT_FALSE(LoadJisGbkTables(dir_).ok);
+    EXPECT_FALSE(LoadJisGbkTables(dir_));
     EXPECT_EQ(GbkToSjis("\xFE\xFE"s), "");
 }
 
@@ -331,10 +330,10 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
     Write(kFormMapFile, Indexed(2 * 23940));
     Write(kGbkBig5File, Indexed(23940));
     const auto loaded = LoadGbBig5Tables(dir_);
-    EXPECT_FALSE(loaded.ok);
+    ASSERT_FALSE(loaded);
     EXPECT_FALSE(GbBig5TablesLoaded());
-    EXPECT_NE(loaded.message.find("BIG5.DAT"), std::string::npos) << loaded.message;
-    EXPECT_EQ(loaded.message.find("GB.DAT"), std::string::npos) << loaded.message;
+    EXPECT_EQ(loaded.problem().reason,
+              std::string(msg::kCodeTableShort) + "BIG5.DAT（29515 / 29516 字节）");
 
     const std::string text = "A\xFE\xFE\xA1\x7F"s;
     EXPECT_EQ(Big5ToGb(text), text);
@@ -350,11 +349,16 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
 
 TEST_F(TableLoadingTest, AnEmptyFolderNamesEveryTable) {
     const auto loaded = LoadAllTables(dir_);
-    EXPECT_FALSE(loaded.ok);
+    ASSERT_FALSE(loaded);
+    std::string lines;
     for (const char* name :
-         {kJisnFile, kGbknFile, kGbFile, kBig5File, kFormMapFile, kGbkBig5File}) {
-        EXPECT_NE(loaded.message.find(name), std::string::npos) << name;
+         {kGbknFile, kJisnFile, kGbFile, kBig5File, kFormMapFile, kGbkBig5File}) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += msg::kCodeTableMissing;
+        lines += name;
     }
+    EXPECT_EQ(loaded.problem().reason, lines);
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ int SaveEditData(const char* path) {
 
 int SaveItems(const char* path) {
     // The item load shows names through the code tables.
-    if (const TableLoadResult tables = LoadAllTables(ProgramFolder()); !tables.ok)
-        return Fail(tables.message);
+    if (const Outcome<> tables = LoadAllTables(ProgramFolder()); !tables.ok())
+        return Fail(tables.problem().Text());
     Outcome<LoadedItemFile> loaded = LoadItemFile(path, kEditionJP);
     if (!loaded)
         return Fail(loaded.problem().Text());

@@ -9,6 +9,7 @@
 #include "core/io/messages.h"
 #include "core/items/item_file.h"
 #include "core/portrait/fixtures.h"
+#include "support/tables.h"
 
 namespace kestrix {
 namespace {
@@ -22,10 +23,7 @@ const Bytes kSjisReading = {0x82, 0xC9, 0x82, 0xB6, 0x82, 0xE3, 0x82, 0xA4, 0x82
 
 class ItemFileTest : public testing::ScratchFolderTest {
   protected:
-    static void SetUpTestSuite() {
-        const auto tables = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(tables.ok) << tables.message;
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(test::LoadProgramTables(), ""); }
     static std::size_t At(std::size_t slot, std::size_t offset) {
         return kItemHeaderBytes + slot * kItemRecordBytes + offset;
     }

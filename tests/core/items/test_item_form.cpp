@@ -10,16 +10,14 @@
 #include "core/items/item_form.h"
 #include "core/items/item_workspace.h"
 #include "core/portrait/fixtures.h"
+#include "support/tables.h"
 
 namespace kestrix {
 namespace {
 
 class ItemFormTest : public testing::ScratchFolderTest {
   protected:
-    static void SetUpTestSuite() {
-        const auto tables = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(tables.ok) << tables.message;
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(test::LoadProgramTables(), ""); }
     static std::string Name(const char* utf8) {
         return StoreItemText(Utf8ToCp936(utf8), kItemNameBytes, kEditionJP);
     }

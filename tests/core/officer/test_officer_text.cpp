@@ -6,16 +6,14 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
+#include "support/tables.h"
 
 namespace kestrix {
 namespace {
 
 class OfficerTextTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const TableLoadResult tables = LoadAllTables(ProgramFolder());
-        ASSERT_TRUE(tables.ok) << tables.message;
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(test::LoadProgramTables(), ""); }
 };
 
 std::string Gbk(const char* utf8) {

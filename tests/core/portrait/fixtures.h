@@ -44,9 +44,11 @@ class ScratchFolderTest : public ::testing::Test {
             SCOPED_TRACE(d.name);
             Bytes file = good;
             Poke32(file, d.at, d.value);
-            const auto opened = open(Write(name, file));
-            EXPECT_FALSE(opened.library);
-            EXPECT_FALSE(opened.reason.empty());
+            const auto path = Write(name, file);
+            const auto opened = open(path);
+            ASSERT_FALSE(opened);
+            EXPECT_EQ(opened.problem().file, path);
+            EXPECT_FALSE(opened.problem().reason.empty());
         }
     }
     test::TempFolder folder_{"pictures"};

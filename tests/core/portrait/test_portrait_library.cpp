@@ -28,8 +28,8 @@ class PortraitLibraryTest : public testing::ScratchFolderTest {
   protected:
     PortraitLibrary OpenBuilt(const std::vector<LibraryPicture>& pictures) {
         auto opened = OpenPortraitLibrary(Write("KAO_M.N13", BuildPortraitLibrary(pictures)));
-        EXPECT_TRUE(opened.library) << opened.reason;
-        return std::move(*opened.library);
+        EXPECT_TRUE(opened) << opened.problem().Text();
+        return std::move(*opened);
     }
     // The picture drawn; a refused draw fails the test and gives an empty picture.
     RgbImage Drawn(const PortraitLibrary& library, int index) {
@@ -70,9 +70,9 @@ TEST_F(PortraitLibraryTest, HandBuiltLibraryWithAKnownBlockDrawsThePredictedColo
     Poke32(file, 16, static_cast<std::uint32_t>(sizeTableAt));
 
     auto opened = OpenPortraitLibrary(Write("KAO_l.N13", file));
-    ASSERT_TRUE(opened.library) << opened.reason;
-    EXPECT_EQ(opened.library->FormatOf(0), 0x0810);
-    const RgbImage image = Drawn(*opened.library, 0);
+    ASSERT_TRUE(opened) << opened.problem().Text();
+    EXPECT_EQ(opened->FormatOf(0), 0x0810);
+    const RgbImage image = Drawn(*opened, 0);
     ASSERT_EQ(image.width, 63);
     ASSERT_EQ(image.height, 5);
     EXPECT_EQ(drawer_.lastSide(), 64);
@@ -171,14 +171,13 @@ TEST_F(PortraitLibraryTest, IndicesOutsideEitherTableDrawNothing) {
                                        {40, 40, 0, testing::PlainBody(64)}});
     Poke32(file, 12, 2);
     auto opened = OpenPortraitLibrary(Write("KAO_s.N13", file));
-    ASSERT_TRUE(opened.library);
-    EXPECT_TRUE(drawer_.Draw(*opened.library, 1));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(drawer_.Draw(*opened, 1));
     for (const int index : {-1, 2, 3, INT_MIN, INT_MAX}) {
-        const Outcome<RgbImage> drawn = drawer_.Draw(*opened.library, index);
+        const Outcome<RgbImage> drawn = drawer_.Draw(*opened, index);
         ASSERT_FALSE(drawn) << index;
-        EXPECT_EQ(drawn.problem(),
-                  (Problem{msg::kPictureIndexOutside, opened.library->path(), {}}));
-        EXPECT_FALSE(opened.library->FormatOf(index)) << index;
+        EXPECT_EQ(drawn.problem(), (Problem{msg::kPictureIndexOutside, opened->path(), {}}));
+        EXPECT_FALSE(opened->FormatOf(index)) << index;
     }
 }
 
@@ -189,11 +188,11 @@ TEST_F(PortraitLibraryTest, PictureOffsetsOutsideTheFile) {
     Poke32(file, 32, 0x7FFFFFF0);  // far beyond the end: all zero bytes, a black plain picture
     Poke32(file, 40, 0xFFFFFFF0);  // negative: nothing
     auto opened = OpenPortraitLibrary(Write("KAO_l.N13", file));
-    ASSERT_TRUE(opened.library);
-    const RgbImage black = Drawn(*opened.library, 0);
+    ASSERT_TRUE(opened);
+    const RgbImage black = Drawn(*opened, 0);
     ASSERT_EQ(black.width, 8);
     EXPECT_EQ(PixelAt(black, 7, 7), (Rgb{0, 0, 0}));
-    EXPECT_EQ(Refusal(*opened.library, 1), msg::kPicturePositionInvalid);
+    EXPECT_EQ(Refusal(*opened, 1), msg::kPicturePositionInvalid);
 }
 
 TEST_F(PortraitLibraryTest, DamagedFilesFailToOpenWithoutCrashing) {
@@ -212,15 +211,19 @@ TEST_F(PortraitLibraryTest, DamagedFilesFailToOpenWithoutCrashing) {
         },
         "damaged.N13", OpenPortraitLibrary);
     for (const Bytes& file : {Bytes{}, Bytes{0x4B}, Bytes(31, 0xFF)}) {
-        EXPECT_FALSE(OpenPortraitLibrary(Write("short.N13", file)).library) << file.size();
+        const auto opened = OpenPortraitLibrary(Write("short.N13", file));
+        ASSERT_FALSE(opened) << file.size();
+        EXPECT_EQ(opened.problem().reason, msg::kLibraryTooShort);
     }
-    EXPECT_FALSE(OpenPortraitLibrary(dir_).library) << "a folder";
+    const auto folder = OpenPortraitLibrary(dir_);
+    ASSERT_FALSE(folder) << "a folder";
+    EXPECT_EQ(folder.problem(),
+              (Problem{msg::kPortraitLibraryNotOpened, dir_, msg::kLibraryMissing}));
 }
 
 TEST_F(PortraitLibraryTest, MissingFileIsNotCreated) {
     const auto path = dir_ / "grp" / "EDIT_KAO_M.n13";
-    const auto opened = OpenPortraitLibrary(path);
-    EXPECT_FALSE(opened.library);
+    EXPECT_FALSE(OpenPortraitLibrary(path));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -17,6 +17,7 @@
 #include "core/portrait/portrait_library.h"
 #include "support/bytes.h"
 #include "support/game_context.h"
+#include "support/tables.h"
 #include "ui/browser/portrait_browser_window.h"
 #include "ui/browser/portrait_preview_window.h"
 #include "ui/common/text.h"
@@ -116,7 +117,7 @@ class PortraitBrowserTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void opensAtTheFirstGroupWithItsPages() {
         BrowserGame game;
@@ -335,7 +336,7 @@ class PortraitBrowserTest : public QObject {
         const Message& said = game.shell.shown[0];
         QCOMPARE(said.icon, MsgIcon::Stop);
         QCOMPARE(said.title, QString());
-        QVERIFY(said.text.startsWith(FromUtf8(kOpenLibraryFailedMessage)));
+        QVERIFY(said.text.startsWith(FromUtf8(msg::kPortraitLibraryNotOpened)));
         QVERIFY(said.text.contains(FromUtf8(NativePath(middle).string())));
         QVERIFY(Thumbnail(*browser, 0)->pixmap().isNull());
 

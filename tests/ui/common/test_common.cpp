@@ -7,6 +7,7 @@
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "support/bytes.h"
+#include "support/tables.h"
 #include "support/temp_folder.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
@@ -19,8 +20,7 @@ class CommonTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() {
-        const auto tables = kestrix::LoadAllTables(kestrix::ProgramFolder());
-        QVERIFY2(tables.ok, tables.message.c_str());
+        QCOMPARE(QString::fromStdString(kestrix::test::LoadProgramTables()), QString());
     }
 
     void twipsPlaceWidgetsAt15APixel() {

@@ -7,6 +7,7 @@
 
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
+#include "support/tables.h"
 #include "ui/common/game_text_edit.h"
 #include "ui/common/scripted_shell.h"
 
@@ -33,10 +34,7 @@ void Type(QWidget* widget, const QString& text) {
 class GameTextEditTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() {
-        const auto tables = LoadAllTables(ProgramFolder());
-        QVERIFY2(tables.ok, tables.message.c_str());
-    }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void statusShowsWhatTheGameShowsAndTheBytes_data() {
         QTest::addColumn<QString>("typed");

@@ -13,6 +13,7 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "support/bytes.h"
+#include "support/tables.h"
 #include "support/temp_folder.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/dialogs/ability_dialog.h"
@@ -49,7 +50,7 @@ class EditorDialogsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void abilityDialogOpensOnTheOfficersValuesAndDisablesTheEditor() {
         Game game(false);

@@ -7,6 +7,7 @@
 #include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "support/tables.h"
 #include "support/temp_folder.h"
 #include "ui/editor/officer_document.h"
 
@@ -18,7 +19,7 @@ class OfficerDocumentTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void commandsSignalWhatChanged() {
         const test::TempFolder dir("document");

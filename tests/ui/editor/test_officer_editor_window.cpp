@@ -16,6 +16,7 @@
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
 #include "editor_game.h"
+#include "support/tables.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
 #include "ui/dialogs/editor_dialogs.h"
@@ -39,7 +40,7 @@ class OfficerEditorWindowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void loadOpensBothWindowsWithTheTable() {
         Game game;

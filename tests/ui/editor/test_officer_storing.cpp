@@ -14,6 +14,7 @@
 #include "core/encoding/encoding.h"
 #include "core/io/file_io.h"
 #include "editor_game.h"
+#include "support/tables.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_editor_window.h"
 
@@ -41,7 +42,7 @@ class OfficerStoringTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void aNewOfficerAsAffinityOfficerIsRefused() {
         Game game;

@@ -9,6 +9,7 @@
 #include "core/editor/editor_lists.h"
 #include "core/encoding/encoding.h"
 #include "editor_game.h"
+#include "support/tables.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/list/officer_list_window.h"
@@ -41,7 +42,7 @@ class ScriptSwitchTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void theOfficerOnScreenSurvivesEveryOrderOfSwitches_data() {
         QTest::addColumn<QStringList>("order");

@@ -18,6 +18,7 @@
 #include "core/portrait/library_writer.h"
 #include "support/bytes.h"
 #include "support/game_context.h"
+#include "support/tables.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
@@ -207,10 +208,7 @@ void SetName(ItemEditorWindow& w, const QString& text) {
 class ItemEditorTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() {
-        const TableLoadResult tables = LoadAllTables(ProgramFolder());
-        QVERIFY2(tables.ok, tables.message.c_str());
-    }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void opensAndListsTheItems() {
         Game game(ThreeItems());

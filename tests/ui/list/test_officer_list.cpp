@@ -23,6 +23,7 @@
 #include "core/officer/exchange_file.h"
 #include "core/officer/officer_text.h"
 #include "core/portrait/library_writer.h"
+#include "support/tables.h"
 #include "ui/common/app_context.h"
 #include "ui/common/geometry.h"
 #include "ui/common/scripted_shell.h"
@@ -170,7 +171,7 @@ class OfficerListTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QVERIFY(LoadAllTables(ProgramFolder()).ok); }
+    void initTestCase() { QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString()); }
 
     void gridShowsSlotNameMarkAndAppearance() {
         Game game({{"武田", "信玄", 1499, 1},

@@ -16,6 +16,7 @@
 #include "core/settool/zad_ini.h"
 #include "support/bytes.h"
 #include "support/environment.h"
+#include "support/tables.h"
 #include "support/temp_folder.h"
 #include "support/user_reg.h"
 #include "ui/common/art.h"
@@ -234,7 +235,7 @@ class StartupTest : public QObject {
         QVERIFY2(shell.shown[0].text.contains(file), qPrintable(shell.shown[0].text));
         QCOMPARE(shell.quitCount, 1);
         // Put the good tables back for the tests that follow.
-        QVERIFY(LoadAllTables(ProgramFolder()).ok);
+        QCOMPARE(QString::fromStdString(test::LoadProgramTables()), QString());
     }
 
     void closingTheVisibleLauncherEndsTheProgram() {

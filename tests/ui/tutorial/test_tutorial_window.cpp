@@ -183,7 +183,7 @@ void TutorialWindowTest::missingLibraryIsReportedOnce() {
     Click(w, "Command3");
     QCOMPARE(w.currentStep(), 2);
     QCOMPARE(s.shell.shown.size(), std::size_t{1});
-    QVERIFY(s.shell.shown[0].text.startsWith(FromUtf8(kOpenLibraryFailedMessage)));
+    QVERIFY(s.shell.shown[0].text.startsWith(FromUtf8(msg::kPortraitLibraryNotOpened)));
     QVERIFY(Box(w, "PicCG")->pixmap().isNull());
     // After R the library is looked for again.
     Click(w, "Command5");
