@@ -55,8 +55,7 @@ std::unique_ptr<NameTables> LoadNames(const RosterOptions& options) {
 void PrintRow(const HistoricalRoster& roster, int r) {
     const RosterRow* row = roster.Row(r);
     if (row == nullptr) {
-        Fail("武将名表没有第 " + std::to_string(r) + " 行（共 " +
-             std::to_string(roster.RowCount()) + " 行）");
+        Fail(msg::Fill(msg::kRosterNoRow, {std::to_string(r), std::to_string(roster.RowCount())}));
     }
     JsonWriter json(std::cout);
     json.BeginObject();
@@ -102,7 +101,7 @@ const CommandRegistrar kRoster([](CLI::App& app) {
         const auto names = LoadNames(*options);
         const auto r = HistoricalRoster::RowOfOfficer(options->officer);
         if (!r)
-            Fail("武将编号 " + std::to_string(options->officer) + " 不对应武将名表的任何一行");
+            Fail(msg::Fill(msg::kRosterNoOfficer, {std::to_string(options->officer)}));
         PrintRow(names->roster, *r);
     });
 

@@ -15,15 +15,8 @@ struct Range {
 };
 
 std::string RangeText(const Range& r) {
-    std::string text = r.field;
-    text += ' ';
-    text += std::to_string(r.value);
-    text += "（游戏可选 ";
-    text += std::to_string(r.first);
-    text += " 至 ";
-    text += std::to_string(r.last);
-    text += "）";
-    return text;
+    return msg::Fill(msg::kFindingOutside, {r.field, std::to_string(r.value),
+                                            std::to_string(r.first), std::to_string(r.last)});
 }
 
 }  // namespace
@@ -35,11 +28,9 @@ std::vector<OfficerFinding> CheckOfficer(const OfficerSlot& slot) {
 
     // The game quits when the affinity officer is a new officer.
     if (r.affinityOfficer >= kFirstNewOfficerNumber) {
-        std::string text = "相性武将 ";
-        text += std::to_string(r.affinityOfficer);
-        text += "：";
-        text += msg::kAffinityNewOfficer;
-        findings.push_back({true, std::move(text)});
+        findings.push_back(
+            {true, msg::Fill(msg::kFindingAffinity,
+                             {std::to_string(r.affinityOfficer), msg::kAffinityNewOfficer})});
     }
 
     const Range ranges[] = {
@@ -55,14 +46,11 @@ std::vector<OfficerFinding> CheckOfficer(const OfficerSlot& slot) {
     }
     // The voice list has no picture for 6.
     if (c.voice == 6)
-        findings.push_back({false, "声 6（游戏没有这个声音）"});
+        findings.push_back({false, msg::kFindingVoiceSix});
     if (std::int64_t{r.deathYear} <= std::int64_t{r.birthYear}) {
-        std::string text = "死亡年 ";
-        text += std::to_string(r.deathYear);
-        text += " 不在生年 ";
-        text += std::to_string(r.birthYear);
-        text += " 之后";
-        findings.push_back({false, std::move(text)});
+        findings.push_back(
+            {false, msg::Fill(msg::kFindingDeathYear,
+                              {std::to_string(r.deathYear), std::to_string(r.birthYear)})});
     }
     return findings;
 }

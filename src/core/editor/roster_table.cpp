@@ -1,6 +1,5 @@
 #include "core/editor/roster_table.h"
 
-
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -46,14 +45,6 @@ constexpr std::array<std::string_view, kColumns> kTitles{"无",   "CG",   "統�
 constexpr std::pair<int, int> kPortraitRanges[] = {
     {0, 1191}, {4000, 4022}, {5001, 5012}, {6000, 6094}, {7000, 7015},
 };
-
-// Joins texts by appending (GCC 12 at -O3 warns falsely on "literal" + a temporary string).
-std::string Cat(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
-}
 
 // A cell that is a whole decimal number (digits only, at most four), or none.
 std::optional<int> WholeNumber(std::string_view cell) {
@@ -116,8 +107,7 @@ std::vector<std::string> RowProblems(int row, const std::vector<std::string>& ce
     if (row == 0) {
         for (std::size_t c = 0; c < kTitles.size(); ++c) {
             if (cells[c] != kTitles[c]) {
-                problems.push_back(
-                    "第一行（第 0 行）应为栏目标题：无 CG 統率 武勇 知略 政治 无 血族");
+                problems.push_back(msg::kRosterTitleRow);
                 break;
             }
         }
@@ -125,40 +115,34 @@ std::vector<std::string> RowProblems(int row, const std::vector<std::string>& ce
     }
     const std::string& name = cells[0];
     if (!Utf8ToCp936Exact(name))
-        problems.push_back("姓名“" + name + "”含有 GBK（代码页 936）无法表示的字符");
+        problems.push_back(msg::Fill(msg::kRosterNameNotGbk, {name}));
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20) {
-            problems.push_back("姓名含有控制字符");
+            problems.push_back(msg::kRosterNameControl);
             break;
         }
     }
     if (cells[6] != name)
-        problems.push_back("第 7 栏（nameCopy）应与第 1 栏（name）相同");
+        problems.push_back(msg::kRosterNameCopy);
     if (!cells[1].empty()) {
         const auto portrait = WholeNumber(cells[1]);
         bool inRange = false;
         for (const auto& [first, last] : kPortraitRanges)
             inRange = inRange || (portrait && *portrait >= first && *portrait <= last);
-        if (!inRange) {
-            problems.push_back(
-                "头像编号“" + cells[1] +
-                "”不在 0..1191、4000..4022、5001..5012、6000..6094、7000..7015 之内");
-        }
+        if (!inRange)
+            problems.push_back(msg::Fill(msg::kRosterPortraitOutside, {cells[1]}));
     }
     constexpr std::array<std::string_view, 4> kAbilityNames{"統率", "武勇", "知略", "政治"};
     for (std::size_t k = 0; k < kAbilityNames.size(); ++k) {
         const std::string& cell = cells[2 + k];
         const auto value = WholeNumber(cell);
-        if (!value || *value < 1 || *value > 120) {
-            std::string text(kAbilityNames[k]);
-            text += "“" + cell + "”应为 1..120 的整数";
-            problems.push_back(std::move(text));
-        }
+        if (!value || *value < 1 || *value > 120)
+            problems.push_back(msg::Fill(msg::kRosterAbilityOutside, {kAbilityNames[k], cell}));
     }
     if (!cells[7].empty()) {
         const auto clan = WholeNumber(cells[7]);
         if (!clan || *clan > 999)
-            problems.push_back("血族“" + cells[7] + "”应为 0..999 的整数或空白");
+            problems.push_back(msg::Fill(msg::kRosterClanOutside, {cells[7]}));
     }
     return problems;
 }
@@ -171,8 +155,10 @@ Problem TableProblem(const char* what, const std::filesystem::path& file,
             reason += '\n';
         reason += p;
     }
-    if (more > 0)
-        reason += Cat({"\n……另有 ", std::to_string(more), " 处问题"});
+    if (more > 0) {
+        reason += '\n';
+        reason += msg::Fill(msg::kRosterMoreProblems, {std::to_string(more)});
+    }
     return Problem{what, file, std::move(reason)};
 }
 
@@ -184,11 +170,11 @@ Outcome<std::vector<RosterRow>> ReadRosterTableFile(const std::filesystem::path&
     const auto bytes = ReadFileBytes(file, kMaxTableBytes + 1);
     if (!bytes) {
         if (check == RosterCheck::Full)
-            return Problem{what, file, "无法读取文件"};
+            return Problem{what, file, msg::kFileUnreadable};
         return Problem{msg::kRosterUnreadable, file, {}};
     }
     if (bytes->size() > kMaxTableBytes)
-        return Problem{what, file, "文件过大"};
+        return Problem{what, file, msg::kFileTooLarge};
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     Outcome<std::vector<RosterRow>> rows = ParseRosterTable(text, RosterCellsOf(file), check);
     if (!rows)
@@ -214,7 +200,7 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
     std::size_t more = 0;
     const auto report = [&](int lineNumber, const std::string& problem) {
         if (problems.size() < kMaxReportedProblems) {
-            problems.push_back(Cat({"第 ", std::to_string(lineNumber), " 行：", problem}));
+            problems.push_back(msg::Fill(msg::kRosterLine, {std::to_string(lineNumber), problem}));
         } else {
             ++more;
         }
@@ -232,27 +218,29 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
             continue;
         const int row = rowCount++;
         if (row == HistoricalRoster::kBuiltInRows) {
-            report(lineNumber, Cat({"行数多于 ", std::to_string(HistoricalRoster::kBuiltInRows),
-                                    " 行（第 0 .. 2306 行）"}));
+            report(lineNumber, msg::Fill(msg::kRosterTooManyRows,
+                                         {std::to_string(HistoricalRoster::kBuiltInRows),
+                                          std::to_string(HistoricalRoster::kBuiltInRows - 1)}));
             break;
         }
         if (!IsValidUtf8(line)) {
-            report(lineNumber, "不是 UTF-8 文本");
+            report(lineNumber, msg::kRosterNotUtf8);
             continue;
         }
         const auto split = SplitLine(line, cells);
         if (!split) {
-            report(lineNumber, "引号未闭合");
+            report(lineNumber, msg::kRosterQuoteOpen);
             continue;
         }
         if (split->size() != kColumns) {
-            report(lineNumber, Cat({"有 ", std::to_string(split->size()), " 栏，应为 8 栏"}));
+            report(lineNumber, msg::Fill(msg::kRosterColumnCount, {std::to_string(split->size()),
+                                                                   std::to_string(kColumns)}));
             continue;
         }
         if (check == RosterCheck::Full) {
             const auto rowProblems = RowProblems(row, *split);
             for (const std::string& p : rowProblems)
-                report(lineNumber, Cat({"（第 ", std::to_string(row), " 行）", p}));
+                report(lineNumber, msg::Fill(msg::kRosterRowProblem, {std::to_string(row), p}));
             if (!rowProblems.empty())
                 continue;
         }
@@ -266,8 +254,9 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
                                  std::move(c[7])});
     }
     if (rowCount < HistoricalRoster::kBuiltInRows) {
-        report(lineNumber, Cat({"只有 ", std::to_string(rowCount), " 行，应为 ",
-                                std::to_string(HistoricalRoster::kBuiltInRows), " 行"}));
+        report(lineNumber,
+               msg::Fill(msg::kRosterTooFewRows, {std::to_string(rowCount),
+                                                  std::to_string(HistoricalRoster::kBuiltInRows)}));
     }
     if (!problems.empty())
         return TableProblem(msg::kRosterDamaged, {}, problems, more);

@@ -1,8 +1,20 @@
 #pragma once
 // Every sentence Kestrix, Zad and kestrix-cli show a player, in one place (UTF-8). The game's own
 // fixed texts keep their exact wording; a window or the CLI only shows these, never builds its own.
+// A sentence with %1, %2 … is filled by Fill in core and the CLI, by QString::arg in the windows.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace kestrix::msg {
+
+// `pattern` with each %n (1..9) replaced by the n-th of `values`; a %n without a value stays.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// Files in general.
+inline constexpr const char* kFileUnreadable = "无法读取文件";
+inline constexpr const char* kFileTooLarge = "文件过大";
 
 // Saving files: one sentence for each kind of refusal. When a save says one of them, the file and
 // its backup are as they were.
@@ -33,6 +45,27 @@ inline constexpr const char* kRosterNoUserFolder =
     "找不到用户数据文件夹（XDG_DATA_HOME 或 HOME 未设置），无法安装武将名表。";
 inline constexpr const char* kRosterInstalled = "武将名表已安装，Kestrix 下次启动时使用：";
 inline constexpr const char* kRosterExported = "武将名表已导出：";
+// Why an imported roster table is refused, one line each.
+inline constexpr const char* kRosterLine = "第 %1 行：%2";
+inline constexpr const char* kRosterMoreProblems = "……另有 %1 处问题";
+inline constexpr const char* kRosterTooManyRows = "行数多于 %1 行（第 0 .. %2 行）";
+inline constexpr const char* kRosterTooFewRows = "只有 %1 行，应为 %2 行";
+inline constexpr const char* kRosterNotUtf8 = "不是 UTF-8 文本";
+inline constexpr const char* kRosterQuoteOpen = "引号未闭合";
+inline constexpr const char* kRosterColumnCount = "有 %1 栏，应为 %2 栏";
+inline constexpr const char* kRosterRowProblem = "（第 %1 行）%2";
+inline constexpr const char* kRosterTitleRow =
+    "第一行（第 0 行）应为栏目标题：无 CG 統率 武勇 知略 政治 无 血族";
+inline constexpr const char* kRosterNameNotGbk = "姓名“%1”含有 GBK（代码页 936）无法表示的字符";
+inline constexpr const char* kRosterNameControl = "姓名含有控制字符";
+inline constexpr const char* kRosterNameCopy = "第 7 栏（nameCopy）应与第 1 栏（name）相同";
+inline constexpr const char* kRosterPortraitOutside =
+    "头像编号“%1”不在 0..1191、4000..4022、5001..5012、6000..6094、7000..7015 之内";
+inline constexpr const char* kRosterAbilityOutside = "%1“%2”应为 1..120 的整数";
+inline constexpr const char* kRosterClanOutside = "血族“%1”应为 0..999 的整数或空白";
+// kestrix-cli roster row / officer.
+inline constexpr const char* kRosterNoRow = "武将名表没有第 %1 行（共 %2 行）";
+inline constexpr const char* kRosterNoOfficer = "武将编号 %1 不对应武将名表的任何一行";
 // The historical officer picker: the affinity officer cannot be left empty.
 inline constexpr const char* kAffinityOfficerRequired = "相性武将必须选择";
 
@@ -49,6 +82,11 @@ inline constexpr const char* kAffinityNewOfficer =
 inline constexpr const char* kValuesOutsideGame =
     "以下数值超出游戏画面可选的范围，游戏可能显示错误：";
 inline constexpr const char* kStoreAnyway = "仍要保存吗？";
+// The findings: a value outside the game's choices, the voice without a picture, the years.
+inline constexpr const char* kFindingOutside = "%1 %2（游戏可选 %3 至 %4）";
+inline constexpr const char* kFindingAffinity = "相性武将 %1：%2";
+inline constexpr const char* kFindingVoiceSix = "声 6（游戏没有这个声音）";
+inline constexpr const char* kFindingDeathYear = "死亡年 %1 不在生年 %2 之后";
 // The edit-data file could not be read when the editor opened: saving would replace it.
 inline constexpr const char* kEditDataNotRead =
     "打开编辑器时无法读取新武将数据文件，为免覆盖其中的武将，不能保存。请先修复或移走该文件，再点“"
@@ -151,7 +189,6 @@ inline constexpr const char* kCodeTableShort = "码表文件不完整：";  // t
 inline constexpr const char* kPortraitLibraryNotOpened =
     "打开CG文件错误!!请确认你所指向的游戏目录是否正确!!请查看ZAD.INI文件！";
 inline constexpr const char* kLibraryMissing = "文件不存在或不是普通文件";
-inline constexpr const char* kLibraryUnreadable = "无法读取文件";
 inline constexpr const char* kLibraryTooShort = "文件太短，没有完整的文件头";
 inline constexpr const char* kLibraryEmpty = "图片数小于1";
 inline constexpr const char* kLibraryOffsetsOutside = "偏移表超出文件范围";
@@ -161,7 +198,6 @@ inline constexpr const char* kLibrarySizesOutside = "尺寸表超出文件范围
 inline constexpr const char* kPictureNotDrawn = "无法绘制图片";
 inline constexpr const char* kPictureIndexOutside = "图片索引超出范围";
 inline constexpr const char* kPicturePositionInvalid = "图片位置无效";
-inline constexpr const char* kPictureFileUnreadable = "无法读取文件";
 inline constexpr const char* kPictureWidthWithoutSide = "图片宽度无效，且之前没有绘制过图片";
 inline constexpr const char* kPictureSizeEmpty = "图片尺寸为空";
 inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和高须在0到2048之间）";
@@ -183,8 +219,18 @@ inline constexpr const char* kDemoRegistryMode =
 inline constexpr const char* kPngTooLarge = "图片太大，无法建立";
 inline constexpr const char* kPngNotWritten = "无法写入文件";
 
+// Starting the configuration tool Zad (its path follows).
+inline constexpr const char* kZadMissing = "没有找到配置工具 Zad，无法启动：";
+inline constexpr const char* kZadNotStarted = "配置工具 Zad 无法启动：";
+
 // ZAD.INI.
 inline constexpr const char* kZadIniSavedIn = "已保存到：";
+inline constexpr const char* kZadIniSaved = "保存完成!";
+inline constexpr const char* kZadIniNotSaved = "ZAD.INI 没有保存！";
+inline constexpr const char* kZadIniNotFound =
+    "没有找到ZAD.INI 文件，请将此文件放在编辑器同一目录!";
+// A portrait library is missing when the officer editor opens: Zad is started instead.
+inline constexpr const char* kLibrariesMissingStartingZad = "主头像库没有找到,准备启动配置工具！";
 
 // The tutorial viewer and its guide help.ini.
 inline constexpr const char* kHelpIniMalformed = "读取INI文件错误,,请检查设置!";

@@ -39,7 +39,7 @@ struct PortraitLibraryOpener {
         };
         std::uint8_t head[kLibraryHeaderBytes];
         auto file = OpenLibraryFile(
-            path, head, {msg::kLibraryMissing, msg::kLibraryUnreadable, msg::kLibraryTooShort});
+            path, head, {msg::kLibraryMissing, msg::kFileUnreadable, msg::kLibraryTooShort});
         if (!file) {
             // The file's own problem becomes the reason: what is wrong, and the system's word.
             std::string why = file.problem().what;
@@ -86,7 +86,7 @@ Outcome<RgbImage> PortraitDrawer::Draw(const PortraitLibrary& library, int index
         return fail(msg::kPicturePositionInvalid);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail(msg::kPictureFileUnreadable);
+        return fail(msg::kFileUnreadable);
 
     std::uint8_t head[kImageHeaderBytes];
     ReadZeroPadded(in, static_cast<std::uint64_t>(at), head, sizeof head);

@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/io/messages.h"
+#include "ui/common/text.h"
+
 namespace kestrix::ui {
 
 bool Shell::question(QWidget* parent, const QString& title, const QString& text) {
@@ -152,12 +155,12 @@ bool StartZad(Shell& shell, QWidget* parent, const std::filesystem::path& progra
     std::error_code ec;
     if (!std::filesystem::is_regular_file(zad, ec)) {
         shell.error(parent, ProgramTitle(),
-                    QStringLiteral("没有找到配置工具 Zad，无法启动：\n%1").arg(shown));
+                    FromUtf8(msg::kZadMissing) + QStringLiteral("\n") + shown);
         return false;
     }
     if (!shell.startDetached(zad)) {
         shell.error(parent, ProgramTitle(),
-                    QStringLiteral("配置工具 Zad 无法启动：\n%1").arg(shown));
+                    FromUtf8(msg::kZadNotStarted) + QStringLiteral("\n") + shown);
         return false;
     }
     return true;

@@ -143,9 +143,8 @@ void SettoolWindow::load() {
     setPathsEditable(1);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ZadIniToRead(folders_), ec)) {
-        shell_.message(
-            this, {QString(), QStringLiteral("没有找到ZAD.INI 文件，请将此文件放在编辑器同一目录!"),
-                   MsgIcon::Stop, MsgButtons::Ok});
+        shell_.message(this,
+                       {QString(), FromUtf8(msg::kZadIniNotFound), MsgIcon::Stop, MsgButtons::Ok});
     }
 }
 
@@ -251,12 +250,13 @@ void SettoolWindow::onSaveClicked() {
     if (saved) {
         // Where it went: the program folder, or the player's own folder when that is read-only.
         shell_.notice(this, ProgramTitle(),
-                      QStringLiteral("保存完成!\n") + FromUtf8(msg::kZadIniSavedIn) +
+                      FromUtf8(msg::kZadIniSaved) + QStringLiteral("\n") +
+                          FromUtf8(msg::kZadIniSavedIn) +
                           QString::fromStdU16String(saved->u16string()));
     } else {
-        shell_.error(
-            this, ProgramTitle(),
-            QStringLiteral("ZAD.INI 没有保存！\n%1").arg(FromUtf8(saved.problem().Text())));
+        shell_.error(this, ProgramTitle(),
+                     FromUtf8(msg::kZadIniNotSaved) + QStringLiteral("\n") +
+                         FromUtf8(saved.problem().Text()));
     }
 }
 
