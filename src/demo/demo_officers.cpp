@@ -20,7 +20,8 @@ struct DemoOfficer {
     const char* familyReading;
     const char* given;
     const char* givenReading;
-    std::array<const char*, 4> biography;
+    std::array<const char*, 4> biography;    // Japanese edition
+    std::array<const char*, 4> biographyTc;  // Traditional-Chinese edition: BIG5 has no kana
     int gender;
     int portraitNumber;  // stored numbering
     // -1: none. A new officer (10000 on) may be anything but the affinity officer, which the game
@@ -37,6 +38,8 @@ const DemoOfficer kOfficers[] = {
      "たろう",
      {"尾張の地侍。織田家に仕えて各地を転戦", "槍の名手として知られ、桶狭間の戦いで",
       "一番槍の功を挙げた。のちに一城を預か", "り、領民に慕われる名将となった。"},
+     {"尾張國地侍，仕於織田家，轉戰於各地。", "以槍術聞名，曾於桶狹間之戰立下一番槍",
+      "之功。其後受封一城，深受當地領民愛戴", "，成為一代名將。"},
      1,
      5,
      338,
@@ -51,6 +54,7 @@ const DemoOfficer kOfficers[] = {
      "花子",
      "はなこ",
      {"太郎の娘。", "", "", ""},
+     {"太郎之女。", "", "", ""},
      0,
      1703,
      10000,
@@ -65,6 +69,7 @@ const DemoOfficer kOfficers[] = {
      "小次郎",
      "こじろう",
      {"諸国を渡り歩く忍び。", "配信武将。", "", ""},
+     {"遊歷諸國的忍者。", "配信武將。", "", ""},
      1,
      8000,
      -1,
@@ -79,6 +84,7 @@ const DemoOfficer kOfficers[] = {
      "新九郎",
      "しんくろう",
      {"相模の浪人。", "", "", ""},
+     {"相模的浪人。", "", "", ""},
      1,
      1221,
      -1,
@@ -93,6 +99,7 @@ const DemoOfficer kOfficers[] = {
      "義広",
      "よしひろ",
      {"駿河の一門衆。和歌を好む。", "", "", ""},
+     {"駿河今川一門，喜好和歌。", "", "", ""},
      1,
      4000,
      -1,
@@ -112,9 +119,9 @@ OfficerSlot MakeSlot(const DemoOfficer& o, int slotIndex, Edition edition) {
     StoreText(r.familyReading, Utf8ToCp936(o.familyReading), edition, true);
     StoreText(r.givenName, Utf8ToCp936(o.given), edition, true);
     StoreText(r.givenReading, Utf8ToCp936(o.givenReading), edition, true);
-    for (std::size_t line = 0; line < kBiographyLines; ++line) {
-        StoreBiographyLine(r, line, Utf8ToCp936(o.biography[line]), edition);
-    }
+    const auto& biography = edition == kEditionTC ? o.biographyTc : o.biography;
+    for (std::size_t line = 0; line < kBiographyLines; ++line)
+        StoreBiographyLine(r, line, Utf8ToCp936(biography[line]), edition);
     r.gender = o.gender;
     r.portraitNumber = o.portraitNumber;
     r.birthYear = 1530 + slotIndex * 3;
@@ -148,15 +155,16 @@ OfficerSlot MakeSlot(const DemoOfficer& o, int slotIndex, Edition edition) {
 struct DemoItem {
     const char* name;
     const char* biography;
+    const char* biographyTc;
     int picture, level, kind, origin;
 };
 
 const DemoItem kItems[] = {
-    {"正宗", "鎌倉時代の名工の作と伝わる名刀。", 1, 10, 8, 0},
-    {"初花肩衝", "天下三肩衝の一つに数えられる茶入。", 3, 9, 0, 0},
-    {"南蛮具足", "南蛮渡来の甲冑。", 10, 6, 16, 1},
-    {"孫子", "明国より伝わる兵法書。", 6, 8, 29, 2},
-    {"白天目", "", 0, 3, 3, 2},
+    {"正宗", "鎌倉時代の名工の作と伝わる名刀。", "相傳為鎌倉時代名匠所鑄的名刀。", 1, 10, 8, 0},
+    {"初花肩衝", "天下三肩衝の一つに数えられる茶入。", "天下三肩衝之一的茶入。", 3, 9, 0, 0},
+    {"南蛮具足", "南蛮渡来の甲冑。", "自南蠻傳入的甲冑。", 10, 6, 16, 1},
+    {"孫子", "明国より伝わる兵法書。", "自明國傳入的兵法書。", 6, 8, 29, 2},
+    {"白天目", "", "", 0, 3, 3, 2},
 };
 
 }  // namespace
@@ -200,7 +208,9 @@ Outcome<> WriteDemoItems(const fs::path& itemFile, Edition edition) {
         ItemRecord& r = file.items[static_cast<std::size_t>(file.itemCount++)];
         r.enabled = 1;
         r.itemName = StoreItemText(Utf8ToCp936(item.name), kItemNameBytes, edition);
-        r.itemBiography = StoreItemText(Utf8ToCp936(item.biography), kItemBiographyBytes, edition);
+        r.itemBiography =
+            StoreItemText(Utf8ToCp936(edition == kEditionTC ? item.biographyTc : item.biography),
+                          kItemBiographyBytes, edition);
         r.itemPicture = item.picture;
         r.itemLevel = item.level;
         r.itemKind = item.kind;

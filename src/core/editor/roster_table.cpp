@@ -122,6 +122,9 @@ std::vector<std::string> RowProblems(int row, const std::vector<std::string>& ce
             break;
         }
     }
+    // The installed table is written with tabs, where a line starting with "#" is a comment.
+    if (name.starts_with('#'))
+        problems.push_back(msg::kRosterNameHash);
     if (cells[6] != name)
         problems.push_back(msg::kRosterNameCopy);
     if (!cells[1].empty()) {

@@ -58,6 +58,7 @@ inline constexpr const char* kRosterTitleRow =
     "第一行（第 0 行）应为栏目标题：无 CG 統率 武勇 知略 政治 无 血族";
 inline constexpr const char* kRosterNameNotGbk = "姓名“%1”含有 GBK（代码页 936）无法表示的字符";
 inline constexpr const char* kRosterNameControl = "姓名含有控制字符";
+inline constexpr const char* kRosterNameHash = "姓名不能以 # 开头（以 # 开头的行是注释）";
 inline constexpr const char* kRosterNameCopy = "第 7 栏（nameCopy）应与第 1 栏（name）相同";
 inline constexpr const char* kRosterPortraitOutside =
     "头像编号“%1”不在 0..1191、4000..4022、5001..5012、6000..6094、7000..7015 之内";

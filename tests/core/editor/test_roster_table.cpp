@@ -78,10 +78,13 @@ TEST(RosterImport, RefusesADamagedTableLineByLineAndWritesNothing) {
         {"not UTF-8", TableText(2307, 3, "\xD6\xEC\t1\t1\t1\t1\t1\t\xD6\xEC\t"),
          "第 5 行：不是 UTF-8"},
         {"unclosed quote", TableText(2307, 3, "\"甲,1,1,1,1,1,甲,", ','), "第 5 行：引号未闭合"},
+        // Written into the installed table, the row would start with "#" and be read as a comment.
+        {"name after #", TableText(2307, 3, "\"#甲\",1,1,1,1,1,\"#甲\",", ','),
+         "第 5 行：（第 3 行）姓名不能以 # 开头"},
     };
     for (const auto& c : cases) {
         const test::TempFolder folder("roster_import");
-        const bool csv = std::string(c.what) == "unclosed quote";
+        const bool csv = c.text.find('\t') == std::string::npos;
         const fs::path source = folder / (csv ? "table.CSV" : "table.tsv");
         test::WriteBytes(source, c.text);
         const fs::path userData = folder / "data" / "kestrix";
