@@ -11,13 +11,13 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "core/config/paths.h"
 #include "core/portrait/library_writer.h"
 #include "core/portrait/portrait_library.h"
 #include "demo/demo_pictures.h"
+#include "support/bytes.h"
 #include "ui/browser/portrait_browser_window.h"
 #include "ui/browser/portrait_preview_window.h"
 #include "ui/common/app_context.h"
@@ -31,13 +31,6 @@ using namespace kestrix::ui;
 
 // The groups a switch goes between: the first pages of 史实武将① and of 追加①.
 constexpr int kPictures = 280;
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
 
 // The library of one size: 0 large, 1 middle, 2 small.
 Bytes Library(demo::PortraitSet set, int size) {
@@ -70,10 +63,10 @@ struct Browser {
         ctx.paths.GamePath = root.string() + "/game\\";
         ctx.paths.EditKaoPath = root.string() + "/edit\\";
         for (int k = 0; k < 3; ++k) {
-            WriteFile(NativePath(ctx.paths.KaoLibPaths()[static_cast<std::size_t>(k)]),
-                      Library(demo::PortraitSet::Main, k));
-            WriteFile(NativePath(ctx.paths.EditKaoLibPaths()[static_cast<std::size_t>(k)]),
-                      Library(demo::PortraitSet::Extended, k));
+            test::WriteBytes(NativePath(ctx.paths.KaoLibPaths()[static_cast<std::size_t>(k)]),
+                             Library(demo::PortraitSet::Main, k));
+            test::WriteBytes(NativePath(ctx.paths.EditKaoLibPaths()[static_cast<std::size_t>(k)]),
+                             Library(demo::PortraitSet::Extended, k));
         }
         window = std::make_unique<PortraitBrowserWindow>(ctx, nullptr);
         window->open();

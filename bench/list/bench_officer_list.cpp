@@ -13,7 +13,6 @@
 #include <QTableView>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "core/config/paths.h"
@@ -22,6 +21,7 @@
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_text.h"
 #include "core/portrait/library_writer.h"
+#include "support/bytes.h"
 #include "ui/common/app_context.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/editor/officer_document.h"
@@ -36,13 +36,6 @@ using namespace kestrix;
 using namespace kestrix::ui;
 
 constexpr int kOfficers = 1000;
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes PortraitLibrary(int count) {
     std::vector<LibraryPicture> pictures;
@@ -80,9 +73,9 @@ struct Game {
         ctx.paths.WjDatPath = root.string() + "/EDATA000.13q";
         ctx.paths.BushouFolder = root.string() + "/BUSHOU\\";
         for (const std::string& lib : ctx.paths.KaoLibPaths())
-            WriteBytes(NativePath(lib), PortraitLibrary(kOfficers));
+            test::WriteBytes(NativePath(lib), PortraitLibrary(kOfficers));
         for (const std::string& lib : ctx.paths.EditKaoLibPaths())
-            WriteBytes(NativePath(lib), PortraitLibrary(4));
+            test::WriteBytes(NativePath(lib), PortraitLibrary(4));
 
         auto table = std::make_unique<OfficerTable>();
         table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
@@ -99,7 +92,7 @@ struct Game {
             s.companion.styleIndex = 1;
         }
         table->officerCount = kOfficers;
-        WriteBytes(NativePath(ctx.paths.WjDatPath), EditDataImage(*table));
+        test::WriteBytes(NativePath(ctx.paths.WjDatPath), EditDataImage(*table));
 
         document = std::make_unique<OfficerDocument>(
             kEditionJP, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),

@@ -56,7 +56,8 @@ void BM_Load(benchmark::State& state) {
     auto table = std::make_unique<OfficerTable>();
     EditDataFile file(f.file);
     for (auto _ : state) {
-        if (!file.Load(*table)) std::abort();
+        if (!file.Load(*table))
+            std::abort();
         benchmark::DoNotOptimize(table->officerCount);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(f.file)));

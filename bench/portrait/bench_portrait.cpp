@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
 
 #include "core/portrait/library_writer.h"
 #include "core/portrait/portrait_library.h"
+#include "support/bytes.h"
 
 namespace {
 
@@ -94,9 +94,7 @@ const std::filesystem::path& MiddleLibrary() {
         }
         const Bytes file = kestrix::BuildPortraitLibrary(pictures);
         const auto p = std::filesystem::temp_directory_path() / "kestrix-bench-KAO_M.N13";
-        std::ofstream out(p, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
+        kestrix::test::WriteBytes(p, file);
         return p;
     }();
     return path;
