@@ -148,8 +148,8 @@ GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edi
     return check;
 }
 
-std::string ChangeQuestion(const GameTextCheck& check) {
-    std::string question = std::string(msg::kTextWillChange) + "\n";
+std::string ChangeList(const GameTextCheck& check) {
+    std::string list = std::string(msg::kTextWillChange) + "\n";
     std::vector<std::string> lines;
     for (const TypedCharacter& c : check.Differences()) {
         std::string line = c.typed + " → ";
@@ -164,8 +164,12 @@ std::string ChangeQuestion(const GameTextCheck& check) {
             lines.push_back(std::move(line));
     }
     for (const std::string& line : lines)
-        question += line + "\n";
-    return question + "\n" + msg::kTextWillChangeAsk;
+        list += line + "\n";
+    return list;
+}
+
+std::string ChangeQuestion(const GameTextCheck& check) {
+    return ChangeList(check) + "\n" + msg::kTextWillChangeAsk;
 }
 
 }  // namespace kestrix
