@@ -10,6 +10,7 @@
 #include "core/encoding/encoding.h"
 #include "editor_game.h"
 #include "support/tables.h"
+#include "ui/common/game_text_edit.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/list/officer_list_window.h"
@@ -68,6 +69,30 @@ class ScriptSwitchTest : public QObject {
         const OfficerSlot& after = run->document().table().slots[2];
         QCOMPARE(after.record, stored.record);
         QCOMPARE(after.companion, stored.companion);
+    }
+
+    // The text boxes check in the script shown, and a store takes what they say: 両, which BIG5
+    // lacks, typed while BIG5 code is shown, reaches the Japanese edition as itself.
+    void theTextBoxesCheckAndStoreInTheScriptShown() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+        OfficerEditorWindow& editor = run->editor();
+        run->document().setCurrentSlot(0);
+        ScriptAction(*run, "M_BIG")->trigger();
+        for (const char* box : {"tx_Name1(0)", "tx_DY(1)", "Tx_Lz(3)"})
+            QCOMPARE(Child<GameTextEdit>(editor, box)->rule().script, UiScript::BIG);
+        auto* given = Child<GameTextEdit>(editor, "tx_Name1(1)");
+        given->setText(QStringLiteral("両"));
+        QCOMPARE(FromUtf8(given->check().gameShows), QStringLiteral("両"));
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(0)");
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        QCOMPARE(game.shell.shown[0].text,
+                 QStringLiteral("你确定要修改并保存所选择的武将数据吗？"));
+        const auto& stored = run->document().table().slots[0].record.givenName;
+        QCOMPARE(QString::fromStdString(SjisToUtf8(std::string(stored.data(), 2))),
+                 QStringLiteral("両"));
+        QCOMPARE(stored[2], '\0');
     }
 
     void captionsAndListsFollowTheScript() {
