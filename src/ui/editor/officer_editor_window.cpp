@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
@@ -709,6 +710,16 @@ void OfficerEditorWindow::showSlot(const OfficerSlot& slot) {
 void OfficerEditorWindow::switchScript(UiScript script) {
     if (script == shownScript_)
         return;
+    // A text the player typed follows character by character: the script's own bytes cannot
+    // carry every character (BIG5 lacks 両), and the switch must change nothing the game gets.
+    std::vector<std::pair<GameTextEdit*, QString>> typed;
+    for (const OfficerText text : kEditorTexts) {
+        if (!showsPlacedText(text)) {
+            GameTextEdit* box = textBox(text);
+            typed.emplace_back(
+                box, FromUtf8(TypedInScript(box->text().toStdString(), shownScript_, script)));
+        }
+    }
     const OfficerForm values =
         SwitchFormScript(form(), script, document_.edition(), document_.names().roster, shown_);
     shownScript_ = script;
@@ -720,6 +731,10 @@ void OfficerEditorWindow::switchScript(UiScript script) {
             i, DisplayText(Utf8ToCp936(tactics[static_cast<std::size_t>(i)]), script));
     fillDistributionList();
     showForm(values);
+    filling_ = true;
+    for (const auto& [box, text] : typed)
+        box->setText(text);
+    filling_ = false;
 }
 
 void OfficerEditorWindow::recomputeScenarioAges() {
@@ -862,14 +877,17 @@ GameTextRule OfficerEditorWindow::textRule(OfficerText text) const {
     return {FieldOf(text), document_.edition(), shownScript_};
 }
 
+bool OfficerEditorWindow::showsPlacedText(OfficerText text) const {
+    return placed_.script == shownScript_ &&
+           textBox(text)->text() == ScriptBytesToText(TextOf(placed_, text), shownScript_);
+}
+
 std::string OfficerEditorWindow::textBytes(OfficerText text) const {
-    const GameTextEdit* box = textBox(text);
-    const std::string& placed = TextOf(placed_, text);
     // Bytes that do not survive the way to the screen and back (a stored name the screen cannot
     // show exactly) still reach Build as placed, so that it keeps an untouched text's stored bytes.
-    if (placed_.script == shownScript_ && box->text() == ScriptBytesToText(placed, shownScript_))
-        return placed;
-    return ToUiScript(box->screenText(), shownScript_);
+    if (showsPlacedText(text))
+        return TextOf(placed_, text);
+    return ToUiScript(textBox(text)->screenText(), shownScript_);
 }
 
 OfficerForm OfficerEditorWindow::storeValues(std::optional<ShownOfficer>& shown) const {

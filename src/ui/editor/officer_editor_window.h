@@ -143,6 +143,8 @@ class OfficerEditorWindow : public QWidget {
     // The text box of a game text, and the rule it checks its text by in the script shown.
     GameTextEdit* textBox(OfficerText text) const;
     GameTextRule textRule(OfficerText text) const;
+    // Whether a text box still shows what showForm placed into it.
+    bool showsPlacedText(OfficerText text) const;
     // The form's bytes of a text box: the bytes placed into it while it still shows them, else
     // what its check stores, in the script shown.
     std::string textBytes(OfficerText text) const;
