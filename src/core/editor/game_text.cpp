@@ -97,6 +97,20 @@ std::string ScreenTextOfTyped(std::string_view typedUtf8, UiScript script) {
     return screen;
 }
 
+std::string TypedInScript(std::string_view typedUtf8, UiScript from, UiScript to) {
+    std::string out;
+    for (const auto& [offset, length] : SplitCharacters(typedUtf8)) {
+        const std::string_view typed = typedUtf8.substr(offset, length);
+        const std::string unit = ScreenUnit(typed, from);
+        const std::string inScript = ToUiScript(unit, to);
+        const std::string shown =
+            to == UiScript::BIG ? Big5ToUtf8(inScript) : Cp936ToUtf8(inScript);
+        const bool withoutScreenForm = unit == kGbkPlaceholderBytes && typed != "〓";
+        out += !withoutScreenForm && ScreenUnit(shown, to) == unit ? shown : std::string(typed);
+    }
+    return out;
+}
+
 GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edition edition,
                             UiScript script) {
     GameTextCheck check;
@@ -148,8 +162,8 @@ GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edi
     return check;
 }
 
-std::string ChangeQuestion(const GameTextCheck& check) {
-    std::string question = std::string(msg::kTextWillChange) + "\n";
+std::string ChangeList(const GameTextCheck& check) {
+    std::string list = std::string(msg::kTextWillChange) + "\n";
     std::vector<std::string> lines;
     for (const TypedCharacter& c : check.Differences()) {
         std::string line = c.typed + " → ";
@@ -164,8 +178,12 @@ std::string ChangeQuestion(const GameTextCheck& check) {
             lines.push_back(std::move(line));
     }
     for (const std::string& line : lines)
-        question += line + "\n";
-    return question + "\n" + msg::kTextWillChangeAsk;
+        list += line + "\n";
+    return list;
+}
+
+std::string ChangeQuestion(const GameTextCheck& check) {
+    return ChangeList(check) + "\n" + msg::kTextWillChangeAsk;
 }
 
 }  // namespace kestrix

@@ -62,8 +62,16 @@ GameTextCheck CheckGameText(std::string_view typedUtf8, GameTextField field, Edi
 // character without a code-page-936 form becomes 〓 instead of a '?', which would read as typed.
 std::string ScreenTextOfTyped(std::string_view typedUtf8, UiScript script);
 
-// The question before storing a text that would change, naming each difference once
-// ("值 → 値", "😀 → 〓", "X → （删去）"), UTF-8.
+// A typed text (UTF-8) as another display script shows it: each character in `to`'s form when
+// that reaches the game as the same character, else as typed, so that switching the display
+// changes nothing the game will get. A character without a screen form stays as typed.
+std::string TypedInScript(std::string_view typedUtf8, UiScript from, UiScript to);
+
+// The list of changes: a heading, then each difference once, one a line ("值 → 値", "😀 → 〓",
+// "X → （删去）"), UTF-8. Another question can carry it.
+std::string ChangeList(const GameTextCheck& check);
+
+// The question before storing a text that would change: the list of changes and the question.
 std::string ChangeQuestion(const GameTextCheck& check);
 
 }  // namespace kestrix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
@@ -37,23 +38,30 @@ void ShowRelated(std::int32_t v, const HistoricalRoster& roster, RelatedOfficerV
     view.number = Decimal(v);
 }
 
-// A name or reading: the bytes of the slot shown when its text is unchanged, else the store rule.
-template <std::size_t N>
-void BuildName(TextBytes<N>& field, const std::string& value, const OfficerForm& values,
-               Edition edition, const ShownOfficer* shown, const TextBytes<N>* shownField,
-               const std::string* shownValue) {
-    if (shown != nullptr && shown->form.script == values.script && value == *shownValue) {
-        field = *shownField;
-        return;
-    }
-    StoreText(field, FromUiScript(TrimSpaces(value), values.script), edition, true);
+std::size_t LineOf(OfficerText text) {
+    return static_cast<std::size_t>(text) - static_cast<std::size_t>(OfficerText::Biography1);
 }
 
-void BuildBiographyLine(OfficerRecord& record, std::size_t line, const OfficerForm& values,
+// The store rule for a name or reading.
+template <std::size_t N>
+void StoreName(TextBytes<N>& field, OfficerText text, const OfficerForm& values, Edition edition) {
+    StoreText(field, FromUiScript(TrimSpaces(TextOf(values, text)), values.script), edition, true);
+}
+
+// A name or reading: the bytes of the slot shown when Build keeps them, else the store rule.
+template <std::size_t N>
+void BuildName(TextBytes<N>& field, OfficerText text, const OfficerForm& values, Edition edition,
+               const ShownOfficer* shown, TextBytes<N> OfficerRecord::*member) {
+    if (KeepsStoredText(values, shown, text))
+        field = shown->slot.record.*member;
+    else
+        StoreName(field, text, values, edition);
+}
+
+void BuildBiographyLine(OfficerRecord& record, OfficerText text, const OfficerForm& values,
                         Edition edition, const ShownOfficer* shown) {
-    const std::string& value = values.biography[line];
-    if (shown != nullptr && shown->form.script == values.script &&
-        value == shown->form.biography[line]) {
+    const std::size_t line = LineOf(text);
+    if (KeepsStoredText(values, shown, text)) {
         const auto& kept = shown->slot.record.biography[line];
         record.biography[line] = kept;
         if (line < record.lineBreak.size()) {
@@ -63,7 +71,7 @@ void BuildBiographyLine(OfficerRecord& record, std::size_t line, const OfficerFo
         }
         return;
     }
-    StoreBiographyLine(record, line, FromUiScript(value, values.script), edition);
+    StoreBiographyLine(record, line, FromUiScript(TextOf(values, text), values.script), edition);
 }
 
 void BuildLink(OfficerLink& link, const std::string& box) {
@@ -77,6 +85,47 @@ void BuildLink(OfficerLink& link, const std::string& box) {
 }
 
 }  // namespace
+
+OfficerText BiographyLineText(std::size_t line) {
+    return static_cast<OfficerText>(static_cast<std::size_t>(OfficerText::Biography1) + line);
+}
+
+GameTextField FieldOf(OfficerText text) {
+    switch (text) {
+        case OfficerText::FamilyName:
+        case OfficerText::GivenName:
+            return kOfficerNameField;
+        case OfficerText::FamilyReading:
+        case OfficerText::GivenReading:
+            return kOfficerReadingField;
+        default:
+            return kBiographyLineField;
+    }
+}
+
+const std::string& TextOf(const OfficerForm& values, OfficerText text) {
+    switch (text) {
+        case OfficerText::FamilyName:
+            return values.names[0];
+        case OfficerText::GivenName:
+            return values.names[1];
+        case OfficerText::FamilyReading:
+            return values.readings[0];
+        case OfficerText::GivenReading:
+            return values.readings[1];
+        default:
+            return values.biography[LineOf(text)];
+    }
+}
+
+std::string& TextOf(OfficerForm& values, OfficerText text) {
+    return const_cast<std::string&>(TextOf(std::as_const(values), text));
+}
+
+bool KeepsStoredText(const OfficerForm& values, const ShownOfficer* shown, OfficerText text) {
+    return shown != nullptr && shown->form.script == values.script &&
+           TextOf(values, text) == TextOf(shown->form, text);
+}
 
 ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
                       const HistoricalRoster& roster, OfficerForm& form) {
@@ -200,19 +249,16 @@ OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int sl
 
     StampRecordHead(r);
 
-    const OfficerRecord* kept = shown != nullptr ? &shown->slot.record : nullptr;
-    const OfficerForm* before = shown != nullptr ? &shown->form : nullptr;
-    BuildName(r.familyName, values.names[0], values, edition, shown,
-              kept ? &kept->familyName : nullptr, before ? &before->names[0] : nullptr);
-    BuildName(r.familyReading, values.readings[0], values, edition, shown,
-              kept ? &kept->familyReading : nullptr, before ? &before->readings[0] : nullptr);
-    BuildName(r.givenName, values.names[1], values, edition, shown,
-              kept ? &kept->givenName : nullptr, before ? &before->names[1] : nullptr);
-    BuildName(r.givenReading, values.readings[1], values, edition, shown,
-              kept ? &kept->givenReading : nullptr, before ? &before->readings[1] : nullptr);
-    for (std::size_t line = 0; line < kBiographyLines; ++line) {
-        BuildBiographyLine(r, line, values, edition, shown);
-    }
+    BuildName(r.familyName, OfficerText::FamilyName, values, edition, shown,
+              &OfficerRecord::familyName);
+    BuildName(r.familyReading, OfficerText::FamilyReading, values, edition, shown,
+              &OfficerRecord::familyReading);
+    BuildName(r.givenName, OfficerText::GivenName, values, edition, shown,
+              &OfficerRecord::givenName);
+    BuildName(r.givenReading, OfficerText::GivenReading, values, edition, shown,
+              &OfficerRecord::givenReading);
+    for (std::size_t line = 0; line < kBiographyLines; ++line)
+        BuildBiographyLine(r, BiographyLineText(line), values, edition, shown);
 
     r.clearedBytes = {};
     r.gender = values.selectedGender;
@@ -253,6 +299,17 @@ OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int sl
     // −1 would end the officer list of the edit-data file at this officer.
     c.styleIndex = values.style < 0 ? 0 : values.style;
     return slot;
+}
+
+bool StoresEmptyName(const OfficerForm& values, Edition edition, const ShownOfficer* shown) {
+    const auto empty = [&](OfficerText name) {
+        if (KeepsStoredText(values, shown, name))
+            return false;
+        TextBytes<kNameWidth> field{};
+        StoreName(field, name, values, edition);
+        return ShowText(field, edition).empty();
+    };
+    return empty(OfficerText::FamilyName) || empty(OfficerText::GivenName);
 }
 
 }  // namespace kestrix

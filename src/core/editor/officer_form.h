@@ -13,12 +13,19 @@
 #include <string>
 
 #include "core/config/edition.h"
+#include "core/editor/game_text.h"
 #include "core/editor/name_tables.h"
 #include "core/editor/ui_script.h"
 #include "core/officer/officer_record.h"
 #include "core/officer/portrait_numbers.h"
 
 namespace kestrix {
+
+// The game-text fields behind the editor's text boxes, as Build stores them: a name or a reading
+// is trimmed first, a biography line is not.
+inline constexpr GameTextField kOfficerNameField{kNameWidth, true};          // tx_Name1(0..1)
+inline constexpr GameTextField kOfficerReadingField{kReadingWidth, true};    // tx_DY(0..1)
+inline constexpr GameTextField kBiographyLineField{kBiographyWidth, false};  // Tx_Lz(0..3)
 
 // The officer boxes tx_XXWJ(k) / LB_XXWJ(k) / PIC_SWJ(k).
 inline constexpr int kAffinityBox = 0;
@@ -89,10 +96,38 @@ ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
 OfficerForm SwitchFormScript(const OfficerForm& values, UiScript to, Edition edition,
                              const HistoricalRoster& roster, std::optional<ShownOfficer>& shown);
 
+// The editor's game texts, one a text box.
+enum class OfficerText {
+    FamilyName,     // tx_Name1(0)
+    GivenName,      // tx_Name1(1)
+    FamilyReading,  // tx_DY(0)
+    GivenReading,   // tx_DY(1)
+    Biography1,     // Tx_Lz(0); lines 2..4 follow
+    Biography2,
+    Biography3,
+    Biography4,
+};
+// Biography line `line` (0..3).
+OfficerText BiographyLineText(std::size_t line);
+
+// The field a text is stored into, and its text among the values.
+GameTextField FieldOf(OfficerText text);
+const std::string& TextOf(const OfficerForm& values, OfficerText text);
+std::string& TextOf(OfficerForm& values, OfficerText text);
+
+// Whether Build keeps the stored bytes of `text`: an officer is shown in the values' script and
+// the text is still the one Show gave. Any other text is converted and stored anew.
+bool KeepsStoredText(const OfficerForm& values, const ShownOfficer* shown, OfficerText text);
+
 // Build: the slot with index `slotIndex` from the values, on top of `base` (fields the editor
 // never writes keep base's values). With `shown`, unchanged texts keep the bytes of the slot shown
 // and an unchanged portrait keeps its stored number.
 OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int slotIndex,
                       Edition edition, const ShownOfficer* shown = nullptr);
+
+// Whether Build would store a family or given name that shows as nothing: spaces only, or
+// characters that all vanish on the way to the game. The editor does not store such an officer. A
+// name whose stored bytes Build keeps is not judged: it stays as the game has it.
+bool StoresEmptyName(const OfficerForm& values, Edition edition, const ShownOfficer* shown);
 
 }  // namespace kestrix

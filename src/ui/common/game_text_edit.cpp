@@ -1,6 +1,7 @@
 #include "ui/common/game_text_edit.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -86,6 +87,15 @@ QString WithoutLineBreaks(QString text) {
     return text;
 }
 
+// The characters of all checks as one check, so that a change met in two boxes is named once.
+GameTextCheck AllCharacters(const std::vector<GameTextCheck>& checks) {
+    GameTextCheck all;
+    for (const GameTextCheck& check : checks)
+        all.characters.insert(all.characters.end(), check.characters.begin(),
+                              check.characters.end());
+    return all;
+}
+
 }  // namespace
 
 GameTextCheck GameTextRule::Check(const QString& typed) const {
@@ -93,13 +103,15 @@ GameTextCheck GameTextRule::Check(const QString& typed) const {
 }
 
 bool ConfirmGameText(Shell& shell, QWidget* parent, const std::vector<GameTextCheck>& checks) {
-    GameTextCheck all;
-    for (const GameTextCheck& check : checks)
-        all.characters.insert(all.characters.end(), check.characters.begin(),
-                              check.characters.end());
+    const GameTextCheck all = AllCharacters(checks);
     if (all.Differences().empty())
         return true;
     return shell.question(parent, QStringLiteral("提示"), Utf8(ChangeQuestion(all)));
+}
+
+QString GameTextChangeList(const std::vector<GameTextCheck>& checks) {
+    const GameTextCheck all = AllCharacters(checks);
+    return all.Differences().empty() ? QString() : Utf8(ChangeList(all));
 }
 
 QString GameTextStatus(const GameTextCheck& check) {
@@ -157,6 +169,32 @@ std::string GameTextEdit::screenText() const {
     return ScreenTextOfTyped(text().toStdString(), rule_.script);
 }
 
+void GameTextEdit::showStatusWhileFocused(QPoint topLeft) {
+    statusFloats_ = true;
+    status_->setWordWrap(false);
+    status_->setStyleSheet(
+        QStringLiteral("QLabel { background: #fffbe6; color: #2b1b10; border: 1px solid #c9a24a; "
+                       "padding: 1px 4px; }"));
+    status_->move(topLeft);
+    status_->adjustSize();
+    status_->setVisible(hasFocus());
+}
+
+void GameTextEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (statusFloats_) {
+        status_->raise();
+        status_->show();
+    }
+}
+
+void GameTextEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A menu or an input method's list opening over the box leaves the player typing in it.
+    if (statusFloats_ && event->reason() != Qt::PopupFocusReason)
+        status_->hide();
+}
+
 void GameTextEdit::refresh() {
     const std::string typed = text().toStdString();
     const GameTextCheck checked = rule_.Check(text());
@@ -172,6 +210,8 @@ void GameTextEdit::refresh() {
     QInputMethodEvent event(QString(), marks);
     QCoreApplication::sendEvent(this, &event);
     status_->setText(GameTextStatus(checked));
+    if (statusFloats_)
+        status_->adjustSize();
 }
 
 GameTextBlockEdit::GameTextBlockEdit(GameTextRule rule, QWidget* parent)

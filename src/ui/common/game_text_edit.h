@@ -36,6 +36,10 @@ struct GameTextRule {
 // player answered Yes to the one question naming the changes of all of them ("值 → 値", "😀 → 〓").
 bool ConfirmGameText(Shell& shell, QWidget* parent, const std::vector<GameTextCheck>& checks);
 
+// The changes of the checked texts as ConfirmGameText names them, for a command that asks its
+// own question; empty when nothing changes.
+QString GameTextChangeList(const std::vector<GameTextCheck>& checks);
+
 class GameTextEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -53,11 +57,21 @@ class GameTextEdit : public QLineEdit {
 
     QLabel* statusLabel() const { return status_; }
 
+    // For a window with no room for a status line beside every box: the status line becomes a
+    // small note at `topLeft` (in the parent's coordinates), sized to its text and shown only
+    // while the box has the focus.
+    void showStatusWhileFocused(QPoint topLeft);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
     void refresh();
 
     GameTextRule rule_;
     QLabel* status_;
+    bool statusFloats_ = false;
 };
 
 class GameTextBlockEdit : public QPlainTextEdit {

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
@@ -26,6 +27,7 @@
 #include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 #include "ui/common/art.h"
+#include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
@@ -41,6 +43,12 @@ bool IsExchangeFilePath(const QString& path) {
     return path.endsWith(QStringLiteral(".13b"), Qt::CaseInsensitive) ||
            path.endsWith(QStringLiteral(".13p"), Qt::CaseInsensitive);
 }
+
+// The game texts of the window, each in its own box.
+constexpr std::array<OfficerText, 8> kEditorTexts{
+    OfficerText::FamilyName,   OfficerText::GivenName,  OfficerText::FamilyReading,
+    OfficerText::GivenReading, OfficerText::Biography1, OfficerText::Biography2,
+    OfficerText::Biography3,   OfficerText::Biography4};
 
 // The property of a list that holds the stored value it has no item for.
 const char* const kKeptValue = "keptValue";
@@ -237,21 +245,27 @@ void OfficerEditorWindow::buildNames() {
     const std::array<QString, 2> nameCaptions{QStringLiteral("姓"), QStringLiteral("名")};
     const std::array<QString, 2> readingCaptions{QStringLiteral("姓読"), QStringLiteral("名読")};
     for (std::size_t i = 0; i < 2; ++i) {
-        auto* name = new QLineEdit(this);
+        auto* name = new GameTextEdit(
+            textRule(i == 0 ? OfficerText::FamilyName : OfficerText::GivenName), this);
         name->setObjectName(QStringLiteral("tx_Name1(%1)").arg(i));
         name->setAccessibleName(nameCaptions[i]);
         name->setFont(nameFont);
         name->setAlignment(Qt::AlignCenter);
         name->setStyleSheet(kDarkBox);
         PlaceTwips(name, names[i].x(), names[i].y(), names[i].width(), names[i].height());
+        // The window has no room for a status line beside each box: it shows under the box
+        // being typed in, over the background only.
+        name->showStatusWhileFocused(QPoint(Px(names[i].x()), Px(names[i].bottom() + 30)));
         nameEdits_[i] = name;
-        auto* reading = new QLineEdit(this);
+        auto* reading = new GameTextEdit(
+            textRule(i == 0 ? OfficerText::FamilyReading : OfficerText::GivenReading), this);
         reading->setObjectName(QStringLiteral("tx_DY(%1)").arg(i));
         reading->setAccessibleName(readingCaptions[i]);
         reading->setFont(readingFont);
         reading->setStyleSheet(kDarkBox);
         PlaceTwips(reading, readings[i].x(), readings[i].y(), readings[i].width(),
                    readings[i].height());
+        reading->showStatusWhileFocused(QPoint(Px(readings[i].x()), Px(readings[i].bottom() + 30)));
         readingEdits_[i] = reading;
     }
 
@@ -531,11 +545,15 @@ void OfficerEditorWindow::buildYears() {
 void OfficerEditorWindow::buildBiography() {
     const std::array<int, 4> tops{7680, 7980, 8260, 8540};
     for (std::size_t i = 0; i < biographyLines_.size(); ++i) {
-        auto* line = new BiographyLine(static_cast<int>(i), this);
+        auto* line = new BiographyLine(static_cast<int>(i), textRule(BiographyLineText(i)), this);
         line->setAccessibleName(QStringLiteral("列伝 %1").arg(i + 1));
         line->setFont(PartFont(QStringLiteral("宋体"), 12));
         line->setStyleSheet(kGreyBox);
         PlaceTwips(line, 8760, tops[i], 4575, 360);
+        // Under a line lies the next one: the status of the line being typed in shows above the
+        // four, where the window has a free strip.
+        line->showStatusWhileFocused(QPoint(Px(8760), Px(tops[0])));
+        line->statusLabel()->move(Px(8760), Px(tops[0]) - line->statusLabel()->height());
         const int index = static_cast<int>(i);
         connect(line, &QLineEdit::textChanged, this, [this, index] { onBiographyChanged(index); });
         connect(line, &BiographyLine::enterOnFullLine, this, [this](int from) {
@@ -597,14 +615,10 @@ OfficerForm OfficerEditorWindow::form() const {
     const UiScript script = shownScript_;
     OfficerForm f;
     f.script = script;
-    for (std::size_t i = 0; i < 2; ++i) {
-        f.names[i] = TextToScriptBytes(nameEdits_[i]->text(), script);
-        f.readings[i] = TextToScriptBytes(readingEdits_[i]->text(), script);
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        f.biography[i] = TextToScriptBytes(biographyLines_[i]->text(), script);
+    for (const OfficerText text : kEditorTexts)
+        TextOf(f, text) = textBytes(text);
+    for (std::size_t i = 0; i < 4; ++i)
         f.biographyEnabled[i] = biographyLines_[i]->isEnabled();
-    }
     f.selectedGender = selectedGender_;
     f.selectedPortrait = selectedPortrait_;
     f.portraitPicture = portraitPicture_;
@@ -638,6 +652,7 @@ OfficerForm OfficerEditorWindow::form() const {
 
 void OfficerEditorWindow::showForm(const OfficerForm& values) {
     filling_ = true;
+    placed_ = values;
     const UiScript script = values.script;
     for (std::size_t i = 0; i < 2; ++i) {
         nameEdits_[i]->setText(ScriptBytesToText(values.names[i], script));
@@ -695,15 +710,31 @@ void OfficerEditorWindow::showSlot(const OfficerSlot& slot) {
 void OfficerEditorWindow::switchScript(UiScript script) {
     if (script == shownScript_)
         return;
+    // A text the player typed follows character by character: the script's own bytes cannot
+    // carry every character (BIG5 lacks 両), and the switch must change nothing the game gets.
+    std::vector<std::pair<GameTextEdit*, QString>> typed;
+    for (const OfficerText text : kEditorTexts) {
+        if (!showsPlacedText(text)) {
+            GameTextEdit* box = textBox(text);
+            typed.emplace_back(
+                box, FromUtf8(TypedInScript(box->text().toStdString(), shownScript_, script)));
+        }
+    }
     const OfficerForm values =
         SwitchFormScript(form(), script, document_.edition(), document_.names().roster, shown_);
     shownScript_ = script;
+    for (const OfficerText text : kEditorTexts)
+        textBox(text)->setRule(textRule(text));
     const std::vector<std::string>& tactics = TacticEntries();
     for (int i = 0; i < tacticList_->count() && i < static_cast<int>(tactics.size()); ++i)
         tacticList_->setItemText(
             i, DisplayText(Utf8ToCp936(tactics[static_cast<std::size_t>(i)]), script));
     fillDistributionList();
     showForm(values);
+    filling_ = true;
+    for (const auto& [box, text] : typed)
+        box->setText(text);
+    filling_ = false;
 }
 
 void OfficerEditorWindow::recomputeScenarioAges() {
@@ -826,44 +857,116 @@ int OfficerEditorWindow::listValue(const QComboBox* list) {
     return list->currentIndex();
 }
 
-bool OfficerEditorWindow::confirmStore(const QString& question) {
-    const OfficerForm values = form();
-    const OfficerSlot built =
-        BuildSlot(values, OfficerSlot{}, 0, document_.edition(), shown_ ? &*shown_ : nullptr);
-    QStringList outside;
-    for (const OfficerFinding& finding : CheckOfficer(built)) {
-        if (finding.refused) {
-            ctx_.shell.error(this, kPromptTitle, FromUtf8(finding.text));
-            return false;
-        }
-        outside << FromUtf8(finding.text);
+GameTextEdit* OfficerEditorWindow::textBox(OfficerText text) const {
+    switch (text) {
+        case OfficerText::FamilyName:
+            return nameEdits_[0];
+        case OfficerText::GivenName:
+            return nameEdits_[1];
+        case OfficerText::FamilyReading:
+            return readingEdits_[0];
+        case OfficerText::GivenReading:
+            return readingEdits_[1];
+        default:
+            return biographyLines_[static_cast<std::size_t>(text) -
+                                   static_cast<std::size_t>(OfficerText::Biography1)];
     }
-    if (outside.isEmpty())
-        return ctx_.shell.question(this, kPromptTitle, question);
-    return ctx_.shell.question(this, kPromptTitle,
-                               question + QStringLiteral("\n\n") +
-                                   FromUtf8(msg::kValuesOutsideGame) + QStringLiteral("\n") +
-                                   outside.join(QLatin1Char('\n')));
+}
+
+GameTextRule OfficerEditorWindow::textRule(OfficerText text) const {
+    return {FieldOf(text), document_.edition(), shownScript_};
+}
+
+bool OfficerEditorWindow::showsPlacedText(OfficerText text) const {
+    return placed_.script == shownScript_ &&
+           textBox(text)->text() == ScriptBytesToText(TextOf(placed_, text), shownScript_);
+}
+
+std::string OfficerEditorWindow::textBytes(OfficerText text) const {
+    // Bytes that do not survive the way to the screen and back (a stored name the screen cannot
+    // show exactly) still reach Build as placed, so that it keeps an untouched text's stored bytes.
+    if (showsPlacedText(text))
+        return TextOf(placed_, text);
+    return ToUiScript(textBox(text)->screenText(), shownScript_);
+}
+
+OfficerForm OfficerEditorWindow::storeValues(std::optional<ShownOfficer>& shown) const {
+    shown = shown_;
+    OfficerForm values = SwitchFormScript(form(), UiScript::GB, document_.edition(),
+                                          document_.names().roster, shown);
+    for (const OfficerText text : kEditorTexts) {
+        if (!KeepsStoredText(values, shown ? &*shown : nullptr, text))
+            TextOf(values, text) = textBox(text)->screenText();
+    }
+    return values;
+}
+
+bool OfficerEditorWindow::confirmStore(const OfficerForm& values, const ShownOfficer* shown,
+                                       const QString& question, bool checkValues) {
+    // The name rule holds for what would be stored: a name of characters that all vanish on the
+    // way to the game is as empty as one never typed.
+    if (StoresEmptyName(values, document_.edition(), shown)) {
+        ctx_.shell.error(this, kPromptTitle, FromUtf8(msg::kItemNameMissing));
+        return false;
+    }
+    QStringList outside;
+    if (checkValues) {
+        const OfficerSlot built = BuildSlot(values, OfficerSlot{}, 0, document_.edition(), shown);
+        for (const OfficerFinding& finding : CheckOfficer(built)) {
+            if (finding.refused) {
+                ctx_.shell.error(this, kPromptTitle, FromUtf8(finding.text));
+                return false;
+            }
+            outside << FromUtf8(finding.text);
+        }
+    }
+    // One question: the store's own, then what the store would change in the texts typed (a text
+    // whose stored bytes are kept changes nothing), then the values outside the game's screens.
+    QString text = question;
+    std::vector<GameTextCheck> checks;
+    for (const OfficerText box : kEditorTexts) {
+        if (!KeepsStoredText(values, shown, box))
+            checks.push_back(textBox(box)->check());
+    }
+    if (QString changes = GameTextChangeList(checks); !changes.isEmpty()) {
+        if (changes.endsWith(QLatin1Char('\n')))
+            changes.chop(1);
+        text += QStringLiteral("\n\n") + changes;
+    }
+    if (!outside.isEmpty())
+        text += QStringLiteral("\n\n") + FromUtf8(msg::kValuesOutsideGame) + QStringLiteral("\n") +
+                outside.join(QLatin1Char('\n'));
+    return ctx_.shell.question(this, kPromptTitle, text);
 }
 
 void OfficerEditorWindow::modifyCurrentOfficer() {
-    if (!confirmStore(QStringLiteral("你确定要修改并保存所选择的武将数据吗？")))
+    std::optional<ShownOfficer> shown;
+    const OfficerForm values = storeValues(shown);
+    const ShownOfficer* keep = shown ? &*shown : nullptr;
+    if (!confirmStore(values, keep, QStringLiteral("你确定要修改并保存所选择的武将数据吗？"), true))
         return;
-    if (const Outcome<> done = document_.modify(form(), shown_ ? &*shown_ : nullptr); !done)
+    if (const Outcome<> done = document_.modify(values, keep); !done)
         reportProblem(done.problem());
 }
 
 void OfficerEditorWindow::addNewOfficer() {
-    if (!confirmStore(QStringLiteral("你确定要保存此新武将数据吗？")))
+    std::optional<ShownOfficer> shown;
+    const OfficerForm values = storeValues(shown);
+    const ShownOfficer* keep = shown ? &*shown : nullptr;
+    if (!confirmStore(values, keep, QStringLiteral("你确定要保存此新武将数据吗？"), true))
         return;
-    if (const Outcome<> done = document_.add(form(), shown_ ? &*shown_ : nullptr); !done)
+    if (const Outcome<> done = document_.add(values, keep); !done)
         reportProblem(done.problem());
 }
 
 void OfficerEditorWindow::exportOfficer() {
-    if (!ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kExportQuestion)))
+    // The exchange file carries the typed texts as a store does: the same name rule, and the
+    // changes named in the export's own question.
+    std::optional<ShownOfficer> shown;
+    const OfficerForm values = storeValues(shown);
+    const ShownOfficer* keep = shown ? &*shown : nullptr;
+    if (!confirmStore(values, keep, FromUtf8(msg::kExportQuestion), false))
         return;
-    const OfficerForm values = form();
     const bool gameName =
         ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kExportGameNameQuestion));
     const Outcome<std::filesystem::path> path = document_.exportPath(values, gameName);
@@ -878,7 +981,7 @@ void OfficerEditorWindow::exportOfficer() {
                 FromUtf8(msg::kExportReplaceQuestion).arg(TextOfPath(path->filename()))))
             return;
     }
-    const Outcome<> written = document_.exportTo(values, *path, shown_ ? &*shown_ : nullptr);
+    const Outcome<> written = document_.exportTo(values, *path, keep);
     if (!written) {
         ctx_.shell.error(this, kPromptTitle,
                          FromUtf8(msg::kExportFailed) + QStringLiteral("\n") +

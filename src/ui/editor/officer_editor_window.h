@@ -28,6 +28,8 @@ namespace kestrix::ui {
 
 class BiographyLine;
 class EditorPictureButton;
+class GameTextEdit;
+struct GameTextRule;
 class OfficerDocument;
 class OptionTile;
 class VoiceDropDown;
@@ -138,8 +140,23 @@ class OfficerEditorWindow : public QWidget {
     // The document switched its display script: the values on screen, the tactics and the
     // distribution list follow, and Modify without edits still stores the same bytes.
     void switchScript(UiScript script);
-    // The checks before storing and the store question in one: false when refused or declined.
-    bool confirmStore(const QString& question);
+    // The text box of a game text, and the rule it checks its text by in the script shown.
+    GameTextEdit* textBox(OfficerText text) const;
+    GameTextRule textRule(OfficerText text) const;
+    // Whether a text box still shows what showForm placed into it.
+    bool showsPlacedText(OfficerText text) const;
+    // The form's bytes of a text box: the bytes placed into it while it still shows them, else
+    // what its check stores, in the script shown.
+    std::string textBytes(OfficerText text) const;
+    // The values a store takes and the officer shown with them, in Simplified: a text the player
+    // changed is taken as its box's check stores it, which the script's own bytes (BIG5) cannot
+    // always carry; an untouched text keeps its stored bytes.
+    OfficerForm storeValues(std::optional<ShownOfficer>& shown) const;
+    // The checks before storing and the store question in one: a nameless officer is refused,
+    // and the question names every text the store changes and, with `checkValues`, the values
+    // outside the game's screens (a refused value stops). False when refused or declined.
+    bool confirmStore(const OfficerForm& values, const ShownOfficer* shown, const QString& question,
+                      bool checkValues);
     // A list shows a stored value it has no item for as no item, marked with the value, and
     // keeps it until the player picks an item.
     void showListValue(QComboBox* list, int value);
@@ -148,6 +165,7 @@ class OfficerEditorWindow : public QWidget {
     AppContext& ctx_;
     OfficerDocument& document_;
     std::optional<ShownOfficer> shown_;
+    OfficerForm placed_;    // the values showForm placed last
     UiScript shownScript_;  // the script the controls show their texts in
     bool filling_ = false;  // the window, not the user, is setting the controls
 
@@ -170,8 +188,8 @@ class OfficerEditorWindow : public QWidget {
 
   public:
     // The controls, named for what they hold; their object names are the window's control names.
-    std::array<QLineEdit*, 2> nameEdits_{};                 // tx_Name1(0) family, (1) given
-    std::array<QLineEdit*, 2> readingEdits_{};              // tx_DY(0), tx_DY(1)
+    std::array<GameTextEdit*, 2> nameEdits_{};              // tx_Name1(0) family, (1) given
+    std::array<GameTextEdit*, 2> readingEdits_{};           // tx_DY(0), tx_DY(1)
     QComboBox* distributionList_ = nullptr;                 // Com_PX (hidden)
     QLineEdit* distributionValue_ = nullptr;                // tx_PX (hidden)
     QLabel* bloodClanText_ = nullptr;                       // Label7(0) (hidden)

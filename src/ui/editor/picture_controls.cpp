@@ -142,7 +142,8 @@ void VoiceDropDown::slideTo(int height) {
     slide_->start();
 }
 
-BiographyLine::BiographyLine(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
+BiographyLine::BiographyLine(int index, GameTextRule rule, QWidget* parent)
+    : GameTextEdit(rule, parent), index_(index) {
     setObjectName(QStringLiteral("Tx_Lz(%1)").arg(index));
     setMaxLength(kMaxCharacters);
 }
@@ -176,7 +177,7 @@ void BiographyLine::keyPressEvent(QKeyEvent* event) {
             }
         }
     }
-    QLineEdit::keyPressEvent(event);
+    GameTextEdit::keyPressEvent(event);
 }
 
 bool BiographyLine::event(QEvent* event) {
@@ -184,7 +185,7 @@ bool BiographyLine::event(QEvent* event) {
         Q_EMIT clickedWhileDisabled(index_);
         return true;
     }
-    return QLineEdit::event(event);
+    return GameTextEdit::event(event);
 }
 
 }  // namespace kestrix::ui

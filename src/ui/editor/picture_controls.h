@@ -1,16 +1,16 @@
 #pragma once
 // The image controls of the officer editor: picture buttons pressed by the mouse, Enter or Space;
 // option tiles that show one chosen picture among unchosen ones; the voice drop-down whose list
-// slides open and shut; and the biography line that takes only double-byte text.
+// slides open and shut; and the biography line, a game-text box that takes only double-byte text.
 // Hover and press pictures follow Qt's hover and mouse events, so no timer polls the cursor.
 
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
 
 #include "ui/common/art.h"
+#include "ui/common/game_text_edit.h"
 
 class QVariantAnimation;
 
@@ -75,14 +75,15 @@ class VoiceDropDown : public QObject {
     int value_ = 4;
 };
 
-// One biography line: only double-byte characters can be typed; Enter on a full line asks for the
-// next line; a click while disabled is reported so the window can move the focus.
-class BiographyLine : public QLineEdit {
+// One biography line: a game-text box of at most 18 characters into which only double-byte
+// characters can be typed; Enter on a full line asks for the next line; a click while disabled is
+// reported so the window can move the focus.
+class BiographyLine : public GameTextEdit {
     Q_OBJECT
   public:
     static constexpr int kMaxCharacters = 18;
 
-    BiographyLine(int index, QWidget* parent);
+    BiographyLine(int index, GameTextRule rule, QWidget* parent);
     int index() const { return index_; }
 
   Q_SIGNALS:

@@ -131,6 +131,30 @@ TEST_F(GameTextTest, TheQuestionNamesEachDifferenceOnce) {
     EXPECT_NE(ChangeQuestion(control).find("\t → （删去）"), std::string::npos);
 }
 
+TEST_F(GameTextTest, ATypedTextFollowsTheDisplayWithoutChangingWhatTheGameGets) {
+    const struct {
+        const char* typed;
+        UiScript from;
+        UiScript to;
+        const char* shown;
+    } cases[] = {
+        {"织田信长", UiScript::GB, UiScript::FT, "織田信長"},
+        {"剑", UiScript::GB, UiScript::BIG, "劍"},
+        {"劍", UiScript::BIG, UiScript::GB, "剑"},
+        {"両", UiScript::GB, UiScript::BIG, "両"},  // BIG5 lacks it
+        {"正宗😀A", UiScript::GB, UiScript::BIG, "正宗😀A"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = TypedInScript(c.typed, c.from, c.to);
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        for (const Edition edition : {kEditionJP, kEditionTC}) {
+            EXPECT_EQ(CheckGameText(shown, kName, edition, c.to).fieldBytes,
+                      CheckGameText(c.typed, kName, edition, c.from).fieldBytes)
+                << c.typed << " edition " << edition;
+        }
+    }
+}
+
 TEST_F(GameTextTest, CharactersWithoutAScreenFormBecomeThePlaceholderNotAQuestionMark) {
     EXPECT_EQ(Cp936ToUtf8(ScreenTextOfTyped("A😀", UiScript::GB)), "A〓");
     EXPECT_EQ(Cp936ToUtf8(ScreenTextOfTyped("衝天劍", UiScript::BIG)), "冲天剑");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/config/paths.h"
+#include "core/editor/game_text.h"
 #include "core/encoding/encoding.h"
 #include "core/officer/officer_text.h"
 #include "editor_fixtures.h"
@@ -256,6 +257,88 @@ TEST(BuildSlot, ChangedTextsAreStoredByTheRule) {
     form.script = UiScript::BIG;
     EXPECT_NE(BuildSlot(form, slot, 0, kEditionJP, &shown).record.familyName,
               slot.record.familyName);
+}
+
+// The bytes of a text's field in a record.
+std::string FieldBytes(const OfficerRecord& r, OfficerText text) {
+    const auto bytes = [](const auto& field) { return std::string(field.begin(), field.end()); };
+    switch (text) {
+        case OfficerText::FamilyName:
+            return bytes(r.familyName);
+        case OfficerText::GivenName:
+            return bytes(r.givenName);
+        case OfficerText::FamilyReading:
+            return bytes(r.familyReading);
+        case OfficerText::GivenReading:
+            return bytes(r.givenReading);
+        default:
+            return bytes(r.biography[static_cast<std::size_t>(text) -
+                                     static_cast<std::size_t>(OfficerText::Biography1)]);
+    }
+}
+
+// The field a text box checks against is the one Build stores into: same width, same trim rule,
+// so what the box says (bytes, cut, what the game shows) is what is stored.
+TEST(OfficerTextFields, TheBoxesCheckWhatBuildStores) {
+    EXPECT_EQ(FieldOf(OfficerText::GivenName).width, 11u);
+    EXPECT_EQ(FieldOf(OfficerText::FamilyReading).width, 19u);
+    EXPECT_EQ(FieldOf(OfficerText::Biography4).width, 36u);
+    EXPECT_FALSE(FieldOf(OfficerText::Biography2).trim);
+    const char* const typed[] = {"  织田信长  ",
+                                 " 田 ",
+                                 "Masamune Date",
+                                 "值段值段值段值段值段值段",
+                                 "一二三四五六七八九十一二三四五六七八九十",
+                                 "正宗😀",
+                                 ""};
+    const OfficerText texts[] = {OfficerText::FamilyName,    OfficerText::GivenName,
+                                 OfficerText::FamilyReading, OfficerText::GivenReading,
+                                 OfficerText::Biography1,    OfficerText::Biography4};
+    for (const Edition edition : {kEditionJP, kEditionTC}) {
+        for (const OfficerText text : texts) {
+            for (const char* t : typed) {
+                OfficerForm form;
+                TextOf(form, text) = ScreenTextOfTyped(t, UiScript::GB);
+                const OfficerSlot built = BuildSlot(form, OfficerSlot{}, 0, edition);
+                EXPECT_EQ(FieldBytes(built.record, text),
+                          CheckGameText(t, FieldOf(text), edition, UiScript::GB).fieldBytes)
+                    << t << " edition " << edition << " text " << static_cast<int>(text);
+            }
+        }
+    }
+}
+
+// A family or given name that the store would give the game as nothing is refused; a stored name
+// kept as it is stays out of the judgement.
+TEST(StoresEmptyName, JudgesTheNameAfterConversion) {
+    const HistoricalRoster roster;
+    // A control character vanishes on the way to the Japanese edition; BIG5 keeps its byte.
+    const struct {
+        const char* family;
+        const char* given;
+        bool emptyJP;
+        bool emptyTC;
+    } cases[] = {
+        {"织田", "信长", false, false}, {"   ", "信长", true, true}, {"织田", "\t", true, false},
+        {"A", " \t ", true, false},     {"A", "B", false, false},    {"😀", "信长", false, false},
+    };
+    for (const Edition edition : {kEditionJP, kEditionTC}) {
+        for (const auto& c : cases) {
+            OfficerForm form;
+            form.names = {ScreenTextOfTyped(c.family, UiScript::GB),
+                          ScreenTextOfTyped(c.given, UiScript::GB)};
+            EXPECT_EQ(StoresEmptyName(form, edition, nullptr),
+                      edition == kEditionJP ? c.emptyJP : c.emptyTC)
+                << c.family << "|" << c.given << " edition " << edition;
+        }
+    }
+    // An officer stored without a given name, shown and stored again untouched, keeps it so.
+    OfficerSlot slot = SampleSlot(kEditionJP);
+    slot.record.givenName = {};
+    OfficerForm form;
+    const ShownOfficer shown = ShowSlot(slot, kEditionJP, UiScript::GB, roster, form);
+    EXPECT_FALSE(StoresEmptyName(form, kEditionJP, &shown));
+    EXPECT_TRUE(StoresEmptyName(form, kEditionJP, nullptr));
 }
 
 struct PortraitCase {

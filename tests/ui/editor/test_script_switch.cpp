@@ -10,6 +10,7 @@
 #include "core/encoding/encoding.h"
 #include "editor_game.h"
 #include "support/tables.h"
+#include "ui/common/game_text_edit.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/list/officer_list_window.h"
@@ -68,6 +69,37 @@ class ScriptSwitchTest : public QObject {
         const OfficerSlot& after = run->document().table().slots[2];
         QCOMPARE(after.record, stored.record);
         QCOMPARE(after.companion, stored.companion);
+    }
+
+    // The text boxes check in the script shown, a typed text follows a switch without changing
+    // what the game gets, and a store takes what the boxes say: 両, which BIG5 lacks, typed and
+    // then shown in BIG5 code, reaches the Japanese edition as itself.
+    void theTextBoxesFollowTheScriptShown() {
+        Game game;
+        auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
+        OfficerEditorWindow& editor = run->editor();
+        run->document().setCurrentSlot(0);
+        auto* given = Child<GameTextEdit>(editor, "tx_Name1(1)");
+        auto* reading = Child<GameTextEdit>(editor, "tx_DY(1)");
+        given->setText(QStringLiteral("両"));
+        reading->setText(QStringLiteral("剑"));
+        ScriptAction(*run, "M_BIG")->trigger();
+        for (const char* box : {"tx_Name1(0)", "tx_DY(1)", "Tx_Lz(3)"})
+            QCOMPARE(Child<GameTextEdit>(editor, box)->rule().script, UiScript::BIG);
+        QCOMPARE(given->text(), QStringLiteral("両"));
+        QCOMPARE(reading->text(), QStringLiteral("劍"));
+        QCOMPARE(FromUtf8(given->check().gameShows), QStringLiteral("両"));
+        QCOMPARE(FromUtf8(reading->check().gameShows), QStringLiteral("劍"));
+        game.shell.questionAnswers = {true};
+        Click(editor, "Pic_YN(0)");
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        const OfficerRecord& stored = run->document().table().slots[0].record;
+        const auto text = [](const auto& field) {
+            return QString::fromStdString(
+                SjisToUtf8(std::string(field.data(), std::find(field.begin(), field.end(), '\0'))));
+        };
+        QCOMPARE(text(stored.givenName), QStringLiteral("両"));
+        QCOMPARE(text(stored.givenReading), QStringLiteral("劍"));
     }
 
     void captionsAndListsFollowTheScript() {
