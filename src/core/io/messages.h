@@ -79,6 +79,12 @@ inline constexpr const char* kWrongRecord = "选择记录错误！";
 // The editor's own warning beside the affinity officer, also the refusal when one is stored.
 inline constexpr const char* kAffinityNewOfficer =
     "注：此项不能选择新武将为相性武将，否则跳出游戏！";
+// The editor's questions before Modify, Add and its quit button.
+inline constexpr const char* kModifyQuestion = "你确定要修改并保存所选择的武将数据吗？";
+inline constexpr const char* kAddQuestion = "你确定要保存此新武将数据吗？";
+inline constexpr const char* kQuitEditorQuestion = "你确定要退出编辑器吗？";
+// The tooltip of a list holding a stored value it has no item for (%1: the value).
+inline constexpr const char* kKeptListValue = "存储的值 %1 不在列表中；不改动则保持原值。";
 // Before storing values that the game's own screens never offer; the findings follow, one a line.
 inline constexpr const char* kValuesOutsideGame =
     "以下数值超出游戏画面可选的范围，游戏可能显示错误：";
@@ -101,7 +107,7 @@ inline constexpr const char* kExchangeUnreadable = "无法读取武将文件";
 inline constexpr const char* kExportNameEmpty = "武将没有姓名，无法作为文件名导出。";
 inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
-inline constexpr const char* kExportQuestion = "你确定要保存此新武将数据吗？";
+inline constexpr const char* kExportQuestion = kAddQuestion;  // the same words as Add
 inline constexpr const char* kExportGameNameQuestion = "需要保存为日文码文件名吗？";
 inline constexpr const char* kExportReplaceQuestion =
     "武将文件[%1]已经存在，要用这名武将替换它吗？";

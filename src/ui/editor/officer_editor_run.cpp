@@ -1,6 +1,7 @@
 #include "ui/editor/officer_editor_run.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/config/paths.h"
@@ -59,10 +60,17 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
         editor.placeOnScreen();  // the list's frame is known once it is shown
     }
 
+    const QString title = FromUtf8(msg::kHintTitle);
     if (!loaded)
-        ctx.shell.error(&editor, QStringLiteral("提示"), FromUtf8(loaded.problem().Text()));
+        ctx.shell.error(&editor, title, FromUtf8(loaded.problem().Text()));
     else if (!loaded->rosterNote.empty())
-        ctx.shell.warning(&editor, QStringLiteral("提示"), FromUtf8(loaded->rosterNote));
+        ctx.shell.warning(&editor, title, FromUtf8(loaded->rosterNote));
+    if (!editor.libraryProblems().empty()) {
+        QStringList texts;
+        for (const Problem& problem : editor.libraryProblems())
+            texts << FromUtf8(problem.Text());
+        ctx.shell.warning(&editor, title, texts.join(QStringLiteral("\n\n")));
+    }
     return run;
 }
 

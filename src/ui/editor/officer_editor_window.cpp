@@ -37,7 +37,7 @@ namespace kestrix::ui {
 
 namespace {
 
-const QString kPromptTitle = QStringLiteral("提示");
+const QString kPromptTitle = FromUtf8(msg::kHintTitle);
 // A file the editor takes when dropped: an exchange file, .13B of the game or .13P of ours.
 bool IsExchangeFilePath(const QString& path) {
     return path.endsWith(QStringLiteral(".13b"), Qt::CaseInsensitive) ||
@@ -144,8 +144,11 @@ OfficerEditorWindow::~OfficerEditorWindow() {
 }
 
 void OfficerEditorWindow::openPortraitLibraries() {
-    const auto open = [](const std::string& path) -> std::optional<PortraitLibrary> {
-        return OpenPortraitLibrary(NativePath(path)).take();
+    const auto open = [this](const std::string& path) -> std::optional<PortraitLibrary> {
+        Outcome<PortraitLibrary> opened = OpenPortraitLibrary(NativePath(path));
+        if (!opened)
+            libraryProblems_.push_back(opened.problem());
+        return std::move(opened).take();
     };
     const auto main = ctx_.paths.KaoLibPaths();          // large, middle, small
     const auto extended = ctx_.paths.EditKaoLibPaths();  // large, middle, small
@@ -464,8 +467,7 @@ void OfficerEditorWindow::buildRelated() {
         });
         clearButtons_[i] = clear;
     }
-    affinityWarning_ = MakeLabel(this, QStringLiteral("Label5"),
-                                 QStringLiteral("注：此项不能选择新武将为相性武将，否则跳出游戏！"),
+    affinityWarning_ = MakeLabel(this, QStringLiteral("Label5"), FromUtf8(msg::kAffinityNewOfficer),
                                  PartFont(QStringLiteral("宋体"), 10.5), Qt::red);
     affinityWarning_->setWordWrap(true);
     PlaceTwips(affinityWarning_, 11300, 1680, 3255, 495);
@@ -846,7 +848,7 @@ void OfficerEditorWindow::showListValue(QComboBox* list, int value) {
     list->setProperty(kKeptValue, value);
     list->setCurrentIndex(-1);
     list->setPlaceholderText(QStringLiteral("(%1)").arg(value));
-    list->setToolTip(QStringLiteral("存储的值 %1 不在列表中；不改动则保持原值。").arg(value));
+    list->setToolTip(FromUtf8(msg::kKeptListValue).arg(value));
 }
 
 int OfficerEditorWindow::listValue(const QComboBox* list) {
@@ -943,7 +945,7 @@ void OfficerEditorWindow::modifyCurrentOfficer() {
     std::optional<ShownOfficer> shown;
     const OfficerForm values = storeValues(shown);
     const ShownOfficer* keep = shown ? &*shown : nullptr;
-    if (!confirmStore(values, keep, QStringLiteral("你确定要修改并保存所选择的武将数据吗？"), true))
+    if (!confirmStore(values, keep, FromUtf8(msg::kModifyQuestion), true))
         return;
     if (const Outcome<> done = document_.modify(values, keep); !done)
         reportProblem(done.problem());
@@ -953,7 +955,7 @@ void OfficerEditorWindow::addNewOfficer() {
     std::optional<ShownOfficer> shown;
     const OfficerForm values = storeValues(shown);
     const ShownOfficer* keep = shown ? &*shown : nullptr;
-    if (!confirmStore(values, keep, QStringLiteral("你确定要保存此新武将数据吗？"), true))
+    if (!confirmStore(values, keep, FromUtf8(msg::kAddQuestion), true))
         return;
     if (const Outcome<> done = document_.add(values, keep); !done)
         reportProblem(done.problem());
@@ -1040,7 +1042,7 @@ void OfficerEditorWindow::quitEditor() {
     if (document_.modified()) {
         if (!settleUnsavedChanges())
             return;
-    } else if (!ctx_.shell.question(this, kPromptTitle, QStringLiteral("你确定要退出编辑器吗？"))) {
+    } else if (!ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kQuitEditorQuestion))) {
         return;
     }
     ctx_.shell.quit();

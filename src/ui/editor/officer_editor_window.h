@@ -48,6 +48,10 @@ class OfficerEditorWindow : public QWidget {
     OfficerForm form() const;
     void showForm(const OfficerForm& values);
 
+    // The portrait libraries that could not be opened when the window was built: their portraits
+    // stay empty here, in the list and in the picker, so the run tells the player once.
+    const std::vector<Problem>& libraryProblems() const { return libraryProblems_; }
+
     // SMJS: the death year and the six scenario labels from the year and lifespan boxes.
     void recomputeScenarioAges();
 
@@ -180,6 +184,7 @@ class OfficerEditorWindow : public QWidget {
 
     // Libraries for the pictures: large and small of the main and the extended set.
     std::optional<PortraitLibrary> largeMain_, smallMain_, largeExtended_, smallExtended_;
+    std::vector<Problem> libraryProblems_;
     PortraitDrawer drawer_;
 
     QPointer<QWidget> list_;

@@ -9,6 +9,7 @@
 
 #include "core/config/paths.h"
 #include "core/encoding/unicode.h"
+#include "demo/demo_game.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
 #include "ui/common/app_context.h"
@@ -26,18 +27,21 @@ inline const char* const kMainLibraries[] = {"KAO_l.N13", "KAO_M.N13", "KAO_s.N1
 inline const char* const kExtendedLibraries[] = {"EDIT_KAO_l.N13", "EDIT_KAO_M.n13",
                                                  "EDIT_KAO_s.N13"};
 
-// A game folder: the six portrait libraries (present, not drawable), an exchange folder and,
-// when asked, an edit-data file of two officers.
+// A game folder: the six portrait libraries (one picture each, so nearly every portrait draws
+// empty), an exchange folder and, when asked, an edit-data file of two officers.
 struct Game {
     test::TempFolder folder;
     ScriptedShell shell;
     AppContext ctx{shell, ProgramFolder()};
 
     explicit Game(bool withOfficers = true) {
-        for (const char* name : kMainLibraries)
-            test::WriteBytes(folder / "grp" / name, "library");
-        for (const char* name : kExtendedLibraries)
-            test::WriteBytes(folder / "grp" / name, "library");
+        for (int size = 0; size < 3; ++size) {
+            const auto k = static_cast<std::size_t>(size);
+            test::WriteBytes(folder / "grp" / kMainLibraries[k],
+                             demo::PortraitLibraryFile(demo::PortraitSet::Main, 1, size));
+            test::WriteBytes(folder / "grp" / kExtendedLibraries[k],
+                             demo::PortraitLibraryFile(demo::PortraitSet::Extended, 1, size));
+        }
         fs::create_directories(folder / "BUSHOU");
         const std::string root = folder.path().string() + "/";
         ctx.paths.GamePath = root;

@@ -14,6 +14,7 @@
 #include "core/editor/editor_lists.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/officer/officer_text.h"
 #include "editor_game.h"
 #include "support/tables.h"
@@ -92,6 +93,23 @@ class OfficerEditorWindowTest : public QObject {
         QCOMPARE(game.shell.started, std::vector<fs::path>{ZadProgram(game.ctx.programFolder)});
         QCOMPARE(game.shell.quitCount, 1);
         QVERIFY(!fs::exists(game.editData()));  // nothing was read or created
+    }
+
+    // A library that is there but damaged opens the editor with empty portraits, and the player
+    // is told once which files could not be read and why.
+    void damagedLibrariesAreToldOnceWhenTheEditorOpens() {
+        Game game;
+        test::WriteBytes(game.folder / "grp" / "KAO_s.N13", "short");
+        test::WriteBytes(game.folder / "grp" / "EDIT_KAO_l.N13", "");
+        auto run = OfficerEditorRun::Open(game.ctx, MakeList);
+        QVERIFY(run);
+        QVERIFY(run->editor().isVisible());
+        QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        const QString text = game.shell.shown[0].text;
+        QCOMPARE(text.count(FromUtf8(msg::kPortraitLibraryNotOpened)), 2);
+        QVERIFY(text.contains(QStringLiteral("KAO_s.N13")));
+        QVERIFY(text.contains(QStringLiteral("EDIT_KAO_l.N13")));
+        QVERIFY(text.contains(FromUtf8(msg::kLibraryTooShort)));
     }
 
     void pickingASlotShowsThatOfficer() {
