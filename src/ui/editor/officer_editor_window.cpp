@@ -947,8 +947,12 @@ void OfficerEditorWindow::modifyCurrentOfficer() {
     const ShownOfficer* keep = shown ? &*shown : nullptr;
     if (!confirmStore(values, keep, FromUtf8(msg::kModifyQuestion), true))
         return;
-    if (const Outcome<> done = document_.modify(values, keep); !done)
+    if (const Outcome<> done = document_.modify(values, keep); !done) {
         reportProblem(done.problem());
+        return;
+    }
+    // The officer as stored, in the forms the game keeps (値段Ｍａｓ for 值段Mas typed).
+    showSlot(document_.table().slots[static_cast<std::size_t>(document_.currentSlot())]);
 }
 
 void OfficerEditorWindow::addNewOfficer() {

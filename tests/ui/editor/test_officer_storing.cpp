@@ -352,6 +352,9 @@ class OfficerStoringTest : public QObject {
         QCOMPARE(QString::fromStdString(SjisToUtf8(StoredText(r, "Tx_Lz(0)"))),
                  QStringLiteral("値段"));
         QCOMPARE(r.familyName, before.record.familyName);  // untouched
+        // The editor then shows the officer as stored, in the game's forms.
+        QCOMPARE(Child<GameTextEdit>(editor, "tx_Name1(1)")->text(), QStringLiteral("値"));
+        QCOMPARE(Child<GameTextEdit>(editor, "Tx_Lz(0)")->text(), QStringLiteral("値段"));
     }
 
     // The name rule holds after conversion: a name that the game would get as nothing is
