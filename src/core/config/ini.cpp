@@ -4,13 +4,12 @@
 #include "core/config/ini.h"
 #include "core/config/native_path.h"
 #include "core/encoding/unicode.h"
+#include "core/io/messages.h"
 #include "core/text/text.h"
 
 namespace kestrix {
 
 namespace {
-
-constexpr std::string_view kIniWarning = "无法加载配置文件！";
 
 bool StartsWithIgnoringCase(std::string_view line, std::string_view key) {
     return line.size() >= key.size() &&
@@ -32,7 +31,8 @@ IniResult LoadIni(std::string_view fileName, std::string_view key) {
     bool tooLong = false;
     // The first line is never searched; a file without one is as unreadable as a missing file.
     if (!reader.IsOpen() || !reader.Next(line, tooLong)) {
-        result.warning = std::string(kIniWarning) + Cp936ToUtf8(fileName);
+        result.warning = msg::kIniNotLoaded;
+        result.warning += Cp936ToUtf8(fileName);
         return result;
     }
     const std::string wanted = TrimSpaces(key);

@@ -10,7 +10,7 @@ namespace kestrix {
 
 struct IniResult {
     std::string value;    // untrimmed, empty when not found or on an error
-    std::string warning;  // "无法加载配置文件！" + file name when the file could not be read
+    std::string warning;  // msg::kIniNotLoaded + file name when the file could not be read
 };
 
 // One lookup in an INI file: the first line is never searched, the key matches as a

@@ -77,9 +77,8 @@ bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
             fs::exists(folder / name, ec) ? msg::kCodeTableUnreadable : msg::kCodeTableMissing;
         problem += name;
     } else if (bytes->size() < size) {
-        problem = msg::kCodeTableShort;
-        problem += name;
-        problem += "（" + std::to_string(bytes->size()) + " / " + std::to_string(size) + " 字节）";
+        problem = msg::Fill(msg::kCodeTableShort,
+                            {name, std::to_string(bytes->size()), std::to_string(size)});
     } else {
         entries.resize(count);
         for (std::size_t k = 0; k < count; ++k) {

@@ -32,6 +32,10 @@ inline constexpr const char* kStyleEndsList =
 inline constexpr const char* kEmptySlotBlockBad =
     "空白武将数据 Bk.N13 缺失或内容不对，保存后的文件无法读回全部武将，未保存。";
 
+// The reasons that go with the two refusals above.
+inline constexpr const char* kOfficerCount = "武将数目 %1";
+inline constexpr const char* kOfficerOrdinal = "第 %1 个武将";
+
 inline constexpr const char* kEditDataUnreadable = "无法读取新武将数据文件";
 inline constexpr const char* kEditDataMissing = "新武将数据文件不存在";
 
@@ -190,7 +194,8 @@ inline constexpr const char* kCodeTablesNotLoaded =
     "程序文件夹中的码表文件缺失或不完整，无法转换游戏的文字。";
 inline constexpr const char* kCodeTableMissing = "找不到码表文件 ";
 inline constexpr const char* kCodeTableUnreadable = "无法读取码表文件 ";
-inline constexpr const char* kCodeTableShort = "码表文件不完整：";  // then "NAME（N / M 字节）"
+// %1 the file, %2 its bytes, %3 the bytes a complete table has.
+inline constexpr const char* kCodeTableShort = "码表文件不完整：%1（%2 / %3 字节）";
 
 // Opening a portrait library: the game's own sentence, then what is wrong with the file.
 inline constexpr const char* kPortraitLibraryNotOpened =
@@ -225,6 +230,9 @@ inline constexpr const char* kDemoRegistryMode =
 // kestrix-cli writing a decoded picture as PNG.
 inline constexpr const char* kPngTooLarge = "图片太大，无法建立";
 inline constexpr const char* kPngNotWritten = "无法写入文件";
+
+// A ZAD.INI lookup whose file cannot be read (the file's name follows).
+inline constexpr const char* kIniNotLoaded = "无法加载配置文件！";
 
 // Starting the configuration tool Zad (its path follows).
 inline constexpr const char* kZadMissing = "没有找到配置工具 Zad，无法启动：";

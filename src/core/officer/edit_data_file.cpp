@@ -102,11 +102,13 @@ Outcome<EditDataLoad> EditDataFile::Load(OfficerTable& table) const {
 Outcome<> EditDataFile::SaveAll(const OfficerTable& table) {
     const int n = table.officerCount;
     if (n < 0 || n > kTableSlots) {
-        return Problem{msg::kOfficerCountOutOfRange, path_, "武将数目 " + std::to_string(n)};
+        return Problem{msg::kOfficerCountOutOfRange, path_,
+                       msg::Fill(msg::kOfficerCount, {std::to_string(n)})};
     }
     for (int i = 0; i < n; ++i) {
         if (table.slots[static_cast<std::size_t>(i)].companion.styleIndex == -1) {
-            return Problem{msg::kStyleEndsList, path_, "第 " + std::to_string(i + 1) + " 个武将"};
+            return Problem{msg::kStyleEndsList, path_,
+                           msg::Fill(msg::kOfficerOrdinal, {std::to_string(i + 1)})};
         }
     }
 

@@ -308,10 +308,9 @@ TEST_F(TableLoadingTest, MissingOrShortShiftJisTablesAreNamedAndNothingIsConvert
     const auto loaded = LoadJisGbkTables(dir_);
     ASSERT_FALSE(loaded);
     EXPECT_FALSE(JisGbkTablesLoaded());
-    EXPECT_EQ(loaded.problem(),
-              (Problem{msg::kCodeTablesNotLoaded, fs::absolute(dir_),
-                       std::string(msg::kCodeTableShort) + "GBKN.dat（100 / 15888 字节）\n" +
-                           msg::kCodeTableMissing + "JISN.dat"}));
+    EXPECT_EQ(loaded.problem(), (Problem{msg::kCodeTablesNotLoaded, fs::absolute(dir_),
+                                         "码表文件不完整：GBKN.dat（100 / 15888 字节）\n" +
+                                             std::string(msg::kCodeTableMissing) + "JISN.dat"}));
     EXPECT_EQ(GbkToSjis("\xFE\xFE"s), "");
     EXPECT_EQ(SjisToGbk("\xFC\x4B"s), "");
 
@@ -332,8 +331,7 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
     const auto loaded = LoadGbBig5Tables(dir_);
     ASSERT_FALSE(loaded);
     EXPECT_FALSE(GbBig5TablesLoaded());
-    EXPECT_EQ(loaded.problem().reason,
-              std::string(msg::kCodeTableShort) + "BIG5.DAT（29515 / 29516 字节）");
+    EXPECT_EQ(loaded.problem().reason, "码表文件不完整：BIG5.DAT（29515 / 29516 字节）");
 
     const std::string text = "A\xFE\xFE\xA1\x7F"s;
     EXPECT_EQ(Big5ToGb(text), text);
