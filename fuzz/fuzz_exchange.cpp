@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::LoadCodeTablesOnce();
     const std::span<const std::uint8_t> input(data, size);
     ExchangeFile buffer;
+    const bool whole = !ExchangeDamage(input);
     const auto read = ReadExchangeFile(fuzz::WriteScratchFile("fuzz.13B", input), buffer);
+    fuzz::Require(read.ok() == whole, "a file is read exactly when it is a whole exchange file");
     if (!read)
         return 0;
     for (const Edition edition : {kEditionJP, kEditionTC}) {
@@ -23,12 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)ShowText(line, edition);
     }
     const Bytes image = ExchangeImage(buffer);
-    if (read->complete) {
-        const std::size_t slotEnd = kExchangeHeaderSize + buffer.slot.StoredSize();
-        fuzz::Require(image.size() == slotEnd && slotEnd <= size, "exchange image size");
-        fuzz::Require(std::equal(image.begin() + kExchangeHeaderSize, image.end(),
-                                 input.begin() + kExchangeHeaderSize),
-                      "the slot is not written back as the bytes it was read from");
-    }
+    const std::size_t slotEnd = kExchangeHeaderSize + buffer.slot.StoredSize();
+    fuzz::Require(image.size() == slotEnd && slotEnd <= size, "exchange image size");
+    fuzz::Require(std::equal(image.begin() + kExchangeHeaderSize, image.end(),
+                             input.begin() + kExchangeHeaderSize),
+                  "the slot is not written back as the bytes it was read from");
     return 0;
 }

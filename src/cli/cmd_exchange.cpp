@@ -19,7 +19,7 @@ struct ExchangeOptions {
 void Dump(const ExchangeOptions& options) {
     LoadTablesOrFail();
     ExchangeFile buffer;
-    if (const Outcome<ExchangeRead> read = ReadExchangeFile(options.file, buffer); !read)
+    if (const Outcome<> read = ReadExchangeFile(options.file, buffer); !read)
         Fail(read.problem().Text());
     JsonWriter json(std::cout);
     json.BeginObject();

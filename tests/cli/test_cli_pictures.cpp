@@ -98,8 +98,7 @@ TEST_F(DemoGameTest, WineShapeAndEditFilesOfBothEditions) {
         EXPECT_EQ(table.slots[2].companion.distribution, 1500);
         for (const char* name : {"HOJO.13B", "YAMADA.13P"}) {
             ExchangeFile buffer;
-            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer)->complete)
-                << name;
+            EXPECT_TRUE(ReadExchangeFile(Edit(edition) / "BUSHOU" / name, buffer).ok()) << name;
         }
         const auto items = LoadItemFile(Edit(edition) / "SETDATA" / "KDATA000.13T", edition);
         ASSERT_TRUE(items) << items.problem().Text();

@@ -9,6 +9,7 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
+#include "core/list/officer_rows.h"
 #include "core/officer/portrait_numbers.h"
 
 namespace kestrix {
@@ -69,11 +70,12 @@ OfficerForm OfficerWorkspace::DefaultForm() const {
     form.selectedGender = 1;
     form.selectedPortrait = 0;
     form.portraitPicture = PictureOfSelection(0);
+    // The years a new officer is stored with; the lifespan and both bars agree with them.
     form.birthYear = "1500";
-    form.lifespan = "16";
+    form.lifespan = "51";
     form.deathYear = "1551";
-    form.yearBar = 1460;
-    form.lifespanBar = 16;
+    form.yearBar = 1500;
+    form.lifespanBar = 51;
     form.selectedOrigin = 0;
     form.related = {};
     RelatedOfficerView& affinity = form.related[kAffinityBox];
@@ -119,9 +121,41 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
     tableRead_ = true;
     RefreshNames();
     info.missing = read->missing;
-    info.cutSlot = read->cutSlot;
+    damaged_ = read->Damaged();
+    readOnly_ = damaged_;
+    if (damaged_)
+        info.damage = Problem{msg::kEditDataDamaged, files_.editData,
+                              EditDataDamage(*read, table_->officerCount)};
+    if (!heldSlot())
+        currentSlot_ = -1;
     modified_ = false;
     return info;
+}
+
+std::optional<int> OfficerWorkspace::heldSlot() const {
+    if (currentSlot_ >= 0 && currentSlot_ < table_->officerCount)
+        return currentSlot_;
+    return std::nullopt;
+}
+
+std::string OfficerWorkspace::HeldOfficerText() const {
+    const std::optional<int> slot = heldSlot();
+    if (!slot)
+        return Utf8ToCp936(msg::kHeldNewOfficer);
+    const OfficerRow row =
+        OfficerRowOf(table_->slots[static_cast<std::size_t>(*slot)], *slot, edition_);
+    return std::to_string(*slot) + " " + row.name;
+}
+
+fs::path OfficerWorkspace::DamagedCopyPath() const {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path copy = files_.editData;
+        copy += n == 1 ? std::string(".damaged") : ".damaged" + std::to_string(n);
+        if (!fs::exists(copy, ec) && !ec)
+            return copy;
+        ec.clear();
+    }
 }
 
 void OfficerWorkspace::setScript(UiScript script) {
@@ -147,8 +181,10 @@ void OfficerWorkspace::RedoChange(const TableChange& change) {
 
 Outcome<> OfficerWorkspace::Add(const OfficerForm& values, const ShownOfficer* shown) {
     Outcome<> done = AddOfficer(*table_, names_, values, edition_, shown);
-    if (done)
+    if (done) {
         modified_ = true;
+        currentSlot_ = table_->officerCount - 1;
+    }
     return done;
 }
 
@@ -161,14 +197,34 @@ Outcome<> OfficerWorkspace::Modify(const OfficerForm& values, const ShownOfficer
 
 Outcome<> OfficerWorkspace::Delete(int gridRow) {
     Outcome<> done = DeleteOfficer(*table_, names_, gridRow);
-    if (done)
+    if (done) {
         modified_ = true;
+        const int deleted = gridRow - 1;
+        if (currentSlot_ == deleted)
+            currentSlot_ = -1;
+        else if (currentSlot_ > deleted)
+            --currentSlot_;
+    }
     return done;
 }
 
 Outcome<> OfficerWorkspace::SaveAll() {
     if (!tableRead_)
         return Problem{msg::kEditDataNotRead, files_.editData, {}};
+    if (readOnly_)
+        return Problem{msg::kEditDataReadOnly, files_.editData, {}};
+    if (damaged_) {
+        // The damaged original may hold more than could be read: it is kept before anything
+        // writes over it.
+        const std::optional<Bytes> original =
+            ReadFileBytes(files_.editData, kEditDataReadLimit + kMaxSlotSize);
+        if (!original)
+            return Problem{msg::kEditDataDamagedCopyFailed, files_.editData, msg::kFileUnreadable};
+        const fs::path copy = DamagedCopyPath();
+        if (const Outcome<> kept = SaveReplacing(copy, *original); !kept)
+            return Problem{msg::kEditDataDamagedCopyFailed, copy, kept.problem().Text()};
+        damaged_ = false;
+    }
     Outcome<> saved = file_.SaveAll(*table_);
     if (saved)
         modified_ = false;
@@ -205,10 +261,19 @@ Outcome<> OfficerWorkspace::ImportExchange(const std::string& fileName) {
 }
 
 Outcome<> OfficerWorkspace::ImportExchangeFile(const fs::path& path) {
-    const Outcome<ExchangeRead> read = ReadExchangeFile(path, exchange_);
-    if (!read)
-        return read.problem();
-    return {};
+    Outcome<> read = ReadExchangeFile(path, exchange_);
+    // The editor now holds an officer that is not in the table.
+    if (read)
+        currentSlot_ = -1;
+    return read;
+}
+
+Outcome<> OfficerWorkspace::CheckExchangeFile(const std::string& fileName) const {
+    const Outcome<fs::path> path = ExchangeFilePath(fileName);
+    if (!path)
+        return path.problem();
+    ExchangeFile probe;
+    return ReadExchangeFile(*path, probe);
 }
 
 Outcome<fs::path> OfficerWorkspace::ExportPath(const OfficerForm& values,

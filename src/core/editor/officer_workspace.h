@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct OfficerWorkspaceFiles {
 
 // What a load found besides the officers.
 struct TableLoadInfo {
-    bool missing = false;    // no edit-data file yet: an empty table
-    bool cutSlot = false;    // the file ended inside the slot after the last officer
+    bool missing = false;  // no edit-data file yet: an empty table
+    // The file ends too early: the officers before that point are in the table, which stays
+    // read-only until the player chooses to recover them (RecoverDamagedTable).
+    std::optional<Problem> damage;
     std::string rosterNote;  // UTF-8, when the built-in roster table could not be read
 };
 
@@ -43,7 +46,14 @@ class OfficerWorkspace {
     const OfficerTable& table() const { return *table_; }
     const NameTables& names() const { return names_; }
     const ExchangeFile& exchangeBuffer() const { return exchange_; }
+    // The officer the editor holds: slot n of the table, or -1 for an officer not in the table
+    // (the new officer at start, an imported exchange file, a held officer that was deleted).
+    // Modify stores over it; the list marks its row.
     int currentSlot() const { return currentSlot_; }
+    std::optional<int> heldSlot() const;
+    // What the editor holds, for the player (Simplified, code page 936): "0 山田太郎" as stored, or
+    // "新武将（未加入）".
+    std::string HeldOfficerText() const;
     UiScript script() const { return script_; }
     bool modified() const { return modified_; }
 
@@ -54,16 +64,29 @@ class OfficerWorkspace {
     void setModified(bool modified) { modified_ = modified; }
     // True once the edit-data file was read (or found missing): only then may Save all write it.
     bool tableRead() const { return tableRead_; }
+    // A damaged file was loaded and not yet written: Save all keeps a copy of it first.
+    bool damagedTable() const { return damaged_; }
+    // A damaged file's officers are shown read-only until the player recovers them.
+    bool readOnly() const { return readOnly_; }
+    // Lets Save all write the officers read from a damaged file; the damaged original is then
+    // kept as DamagedCopyPath() before the first save writes over it.
+    void RecoverDamagedTable() { readOnly_ = false; }
+    // A name beside the edit-data file that no earlier copy holds: EDATA000.13q.damaged, then
+    // .damaged2 …
+    std::filesystem::path DamagedCopyPath() const;
 
     // The editor's values before any officer is shown: a new officer as the window opens.
     OfficerForm DefaultForm() const;
 
     // Reads Bk.N13 and the edit-data file; the roster's new-officer rows and the distributed names
     // follow the table. The built-in roster rows are read on the first load only. A file that
-    // cannot be read leaves the table as it was. Reload is the same command.
+    // cannot be read leaves the table as it was. Reload is the same command; the held officer stays
+    // held while its slot is still an officer.
     Outcome<TableLoadInfo> Load();
 
     // Add, Modify (over currentSlot) and Delete (grid row, slot row − 1), with the name tables.
+    // After Add the editor holds the added officer; Delete of the held officer leaves the editor
+    // holding an officer not in the table, and of an earlier one renumbers the held slot.
     Outcome<> Add(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> Modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> Delete(int gridRow);
@@ -74,16 +97,20 @@ class OfficerWorkspace {
     void RedoChange(const TableChange& change);
 
     // Save all over the edit-data file; clears the modified flag when it succeeded. Refused while
-    // the file was never read, so that a damaged file is not replaced by an empty table.
+    // the file was never read, so that an unreadable file is not replaced by an empty table, and
+    // while a damaged file is read-only.
     Outcome<> SaveAll();
 
     // The names of the exchange files of the folder (*.13B, *.13P in any letter case), sorted.
     std::vector<std::string> ExchangeFiles() const;
     // Reads an exchange file of the folder into the exchange buffer; its slot is then
-    // exchangeBuffer().slot. The table and currentSlot stay as they are.
+    // exchangeBuffer().slot, an officer not in the table (currentSlot -1). The table stays as it
+    // is; a file that is not a whole exchange file is refused and changes nothing.
     Outcome<> ImportExchange(const std::string& fileName);
     // The same for an exchange file anywhere (a file dropped on the editor).
     Outcome<> ImportExchangeFile(const std::filesystem::path& path);
+    // Whether an exchange file of the folder would be read: the problem an import would report.
+    Outcome<> CheckExchangeFile(const std::string& fileName) const;
     // The file an export of these values goes to: the trimmed family and given name + ".13P" in
     // the exchange folder. With gameEncodedName the name is written in the game's characters
     // (Japanese or Traditional forms), else as shown. Refused for a name that is empty or that no
@@ -108,8 +135,10 @@ class OfficerWorkspace {
     NameTables names_;
     bool rosterLoaded_ = false;
     bool tableRead_ = false;
+    bool damaged_ = false;
+    bool readOnly_ = false;
     ExchangeFile exchange_;
-    int currentSlot_ = 0;
+    int currentSlot_ = -1;
     UiScript script_ = UiScript::GB;
     bool modified_ = false;
 };

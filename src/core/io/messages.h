@@ -38,6 +38,23 @@ inline constexpr const char* kOfficerOrdinal = "第 %1 个武将";
 
 inline constexpr const char* kEditDataUnreadable = "无法读取新武将数据文件";
 inline constexpr const char* kEditDataMissing = "新武将数据文件不存在";
+// A file that ends too early: what the player is told, then why (one line each).
+inline constexpr const char* kEditDataDamaged = "新武将数据文件不完整，可能已损坏：";
+inline constexpr const char* kEditDataEndsInHeader = "文件在文件头中间结束";
+inline constexpr const char* kEditDataEndsInOfficer = "文件在第 %1 个武将中间结束";
+inline constexpr const char* kEditDataEndsUnmarked =
+    "文件在第 %1 个武将之后结束，没有武将列表的结尾";
+inline constexpr const char* kEditDataReadable = "文件大小 %1 字节，可以读出 %2 个武将";
+// The choice for a damaged file (%1: the officers read; %2: the name of the copy).
+inline constexpr const char* kEditDataDamagedChoice = "请选择如何打开：";
+inline constexpr const char* kEditDataOpenRecover =
+    "恢复：使用可读出的 %1 个武将，第一次保存前把损坏的原文件另存为 %2";
+inline constexpr const char* kEditDataOpenReadOnly = "只读：只查看可读出的 %1 个武将，不能保存";
+inline constexpr const char* kEditDataReadOnly =
+    "新武将数据文件已损坏，以只读方式打开，不能保存。要保存可读出的武将，请点“重新读取”并选择恢复"
+    "。";
+inline constexpr const char* kEditDataDamagedCopyFailed =
+    "无法另存损坏的原文件，为免丢失其中的数据，没有保存：";
 
 // The roster of historical officers.
 inline constexpr const char* kRosterUnreadable =
@@ -85,6 +102,18 @@ inline constexpr const char* kAffinityNewOfficer =
     "注：此项不能选择新武将为相性武将，否则跳出游戏！";
 // The editor's questions before Modify, Add and its quit button.
 inline constexpr const char* kModifyQuestion = "你确定要修改并保存所选择的武将数据吗？";
+// Under the Modify question: the officer it overwrites (%1: "0 山田太郎").
+inline constexpr const char* kModifyOverwrites = "将覆盖列表中的武将：%1";
+// Before the editor's values are replaced or dropped (Yes / No / Cancel); %1: the officer.
+inline constexpr const char* kTypedOfficerNotAdded =
+    "新武将“%"
+    "1”还没有加入武将列表，继续会丢掉输入的内容。\n是：先加入列表　否：丢掉输入　取消：返回编辑";
+inline constexpr const char* kTypedChangesUnstored =
+    "对武将“%"
+    "1”的修改还没有保存到武将列表，继续会丢掉这些修改。\n是：先修改保存　否：丢掉修改　取消：返回编"
+    "辑";
+// What the editor holds when it is no officer of the table.
+inline constexpr const char* kHeldNewOfficer = "新武将（未加入）";
 inline constexpr const char* kAddQuestion = "你确定要保存此新武将数据吗？";
 inline constexpr const char* kQuitEditorQuestion = "你确定要退出编辑器吗？";
 // The tooltip of a list holding a stored value it has no item for (%1: the value).
@@ -108,6 +137,14 @@ inline constexpr const char* kOfficerChangesUnsaved =
 
 // Exchange files.
 inline constexpr const char* kExchangeUnreadable = "无法读取武将文件";
+inline constexpr const char* kExchangeDamaged = "这不是完整的单个武将文件，没有读入：";
+// Why: %1 the file's size, %2 the size a whole file needs or may have.
+inline constexpr const char* kExchangeTooShort = "文件只有 %1 字节，完整的武将文件需要 %2 字节";
+inline constexpr const char* kExchangeNoTag = "文件开头不是 NOBU13EDIT_V7";
+inline constexpr const char* kExchangeTooLong =
+    "文件超过单个武将文件的 %1 字节，多出的内容不是这名武将的";
+// The exchange list marks a file it would refuse (%1: the file's name).
+inline constexpr const char* kExchangeListDamaged = "%1（已损坏）";
 inline constexpr const char* kExportNameEmpty = "武将没有姓名，无法作为文件名导出。";
 inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
@@ -162,6 +199,8 @@ inline constexpr const char* kUnsavedBeforeReload =
     "武将数据已修改，尚未保存，重新读取会丢掉这些修改。\n是否先保存？\n"
     "（是：保存后重新读取；否：不保存，重新读取；取消：不重新读取）";
 inline constexpr const char* kChooseExchangeFile = "请选择要删除的武将";
+// The edit menu's switch for the typed-work question before a grid pick.
+inline constexpr const char* kAskBeforePick = "点选武将前询问未保存的输入";
 inline constexpr const char* kDeleteExchangeTitle = "删除武将";
 // %1: the file's name.
 inline constexpr const char* kDeleteExchangeQuestion = "你确定要删除[%1]武将吗？";

@@ -27,9 +27,20 @@ bool OfficerTable::DeleteSlot(int slot) {
     return true;
 }
 
+std::string EditDataDamage(const EditDataLoad& load, int officersRead) {
+    const std::string where =
+        load.size < kEditDataHeaderSize ? std::string(msg::kEditDataEndsInHeader)
+        : load.cutSlot ? msg::Fill(msg::kEditDataEndsInOfficer, {std::to_string(officersRead + 1)})
+                       : msg::Fill(msg::kEditDataEndsUnmarked, {std::to_string(officersRead)});
+    return where + "\n" +
+           msg::Fill(msg::kEditDataReadable,
+                     {std::to_string(load.size), std::to_string(officersRead)});
+}
+
 EditDataLoad ParseEditData(std::span<const std::uint8_t> data, OfficerTable& table) {
     data = data.first(std::min(data.size(), kEditDataReadLimit));
     EditDataLoad result;
+    result.size = data.size();
     table.header.fill(0);
     std::copy_n(data.begin(), std::min(data.size(), kEditDataHeaderSize), table.header.begin());
 
@@ -50,6 +61,7 @@ EditDataLoad ParseEditData(std::span<const std::uint8_t> data, OfficerTable& tab
         ++count;
     }
     table.officerCount = static_cast<std::int16_t>(count);
+    result.unmarked = !result.terminated && !result.cutSlot && count < kTableSlots;
     return result;
 }
 

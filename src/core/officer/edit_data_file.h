@@ -59,7 +59,17 @@ struct EditDataLoad {
     bool missing = false;     // there was no file: the table is empty
     bool terminated = false;  // a slot with styleIndex -1 ended the list
     bool cutSlot = false;     // the data ended inside the slot after the last officer
+    bool unmarked = false;    // the data ended after a slot, or inside the header, with no end mark
+    std::size_t size = 0;     // the bytes read
+
+    // The file is not what the game writes: it ends inside a slot, or before the slot that ends
+    // the list of fewer than 1000 officers. An empty file is a new one, not a damaged one.
+    bool Damaged() const { return size > 0 && (cutSlot || unmarked); }
 };
+
+// What is wrong with a damaged file (UTF-8, for the player): where it ends, its size and the
+// officers that could be read.
+std::string EditDataDamage(const EditDataLoad& load, int officersRead);
 
 // Reads header and slots from the bytes of an edit-data file into `table` (header, slots
 // 0..officerCount and officerCount). Any input is safe; at most kEditDataReadLimit bytes are used.

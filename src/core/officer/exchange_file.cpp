@@ -17,11 +17,33 @@ ExchangeRead ParseExchange(std::span<const std::uint8_t> data, ExchangeFile& buf
     return result;
 }
 
-Outcome<ExchangeRead> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
-    const auto bytes = ReadFileBytes(path, kExchangeHeaderSize + kMaxSlotSize);
+std::optional<std::string> ExchangeDamage(std::span<const std::uint8_t> data) {
+    constexpr std::size_t kWholeMinimum = kExchangeHeaderSize + kMinSlotSize;
+    constexpr std::size_t kWholeMaximum = kExchangeHeaderSize + kMaxSlotSize;
+    if (data.size() < kWholeMinimum)
+        return msg::Fill(msg::kExchangeTooShort,
+                         {std::to_string(data.size()), std::to_string(kWholeMinimum)});
+    if (std::memcmp(data.data(), kFileTag, kFileTagSize) != 0)
+        return std::string(msg::kExchangeNoTag);
+    ExchangeFile probe;
+    if (!ParseExchange(data, probe).complete)
+        return msg::Fill(msg::kExchangeTooShort,
+                         {std::to_string(data.size()),
+                          std::to_string(kExchangeHeaderSize + probe.slot.StoredSize())});
+    if (data.size() > kWholeMaximum)
+        return msg::Fill(msg::kExchangeTooLong, {std::to_string(kWholeMaximum)});
+    return std::nullopt;
+}
+
+Outcome<> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buffer) {
+    // One byte more than the largest whole file tells a longer file from a whole one.
+    const auto bytes = ReadFileBytes(path, kExchangeHeaderSize + kMaxSlotSize + 1);
     if (!bytes)
         return Problem{msg::kExchangeUnreadable, path, {}};
-    return ParseExchange(*bytes, buffer);
+    if (std::optional<std::string> damage = ExchangeDamage(*bytes))
+        return Problem{msg::kExchangeDamaged, path, std::move(*damage)};
+    ParseExchange(*bytes, buffer);
+    return {};
 }
 
 Bytes ExchangeImage(const ExchangeFile& buffer) {

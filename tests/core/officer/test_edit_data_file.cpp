@@ -127,18 +127,24 @@ TEST(EditDataFileTest, FilesWithoutTerminatorCountOnlyCompleteSlots) {
     const Bytes fourth = SlotBytes(MakeSlot(3));
     cut.insert(cut.end(), fourth.begin(), fourth.begin() + 200);
 
+    // Every file but the empty (new) one is damaged: the game ends its list with a terminator.
     struct Case {
         const char* name;
         Bytes bytes;
         int count;
         bool cutSlot;
+        const char* damage;  // empty: not damaged
     };
     const std::vector<Case> cases = {
-        {"empty", {}, 0, false},
-        {"header only", header, 0, false},
-        {"half a header", Bytes(header.begin(), header.begin() + 7), 0, false},
-        {"three slots, no terminator", three, 3, false},
-        {"fourth slot cut short", cut, 3, true},
+        {"empty", {}, 0, false, ""},
+        {"header only", header, 0, false,
+         "文件在第 0 个武将之后结束，没有武将列表的结尾\n文件大小 20 字节，可以读出 0 个武将"},
+        {"half a header", Bytes(header.begin(), header.begin() + 7), 0, false,
+         "文件在文件头中间结束\n文件大小 7 字节，可以读出 0 个武将"},
+        {"three slots, no terminator", three, 3, false,
+         "文件在第 3 个武将之后结束，没有武将列表的结尾\n文件大小 1149 字节，可以读出 3 个武将"},
+        {"fourth slot cut short", cut, 3, true,
+         "文件在第 4 个武将中间结束\n文件大小 1349 字节，可以读出 3 个武将"},
     };
     for (const auto& c : cases) {
         auto table = NewTable();
@@ -147,6 +153,10 @@ TEST(EditDataFileTest, FilesWithoutTerminatorCountOnlyCompleteSlots) {
         EXPECT_EQ(table->officerCount, c.count) << c.name;
         EXPECT_EQ(load.cutSlot, c.cutSlot) << c.name;
         EXPECT_FALSE(load.terminated) << c.name;
+        EXPECT_EQ(load.Damaged(), *c.damage != '\0') << c.name;
+        if (load.Damaged()) {
+            EXPECT_EQ(EditDataDamage(load, table->officerCount), c.damage) << c.name;
+        }
     }
 
     // 1000 officers and no terminator: all of them.
@@ -155,7 +165,7 @@ TEST(EditDataFileTest, FilesWithoutTerminatorCountOnlyCompleteSlots) {
         Append(full, SlotBytes(MakeSlot(i, 0, i % 2, 0)));
     Append(full, test::TerminatorBytes());
     auto table = NewTable();
-    ParseEditData(full, *table);
+    EXPECT_FALSE(ParseEditData(full, *table).Damaged());
     EXPECT_EQ(table->officerCount, 1000);
     EXPECT_EQ(table->slots[999], MakeSlot(999, 0, 1, 0));
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/io/messages.h"
 #include "core/officer/exchange_file.h"
 #include "core/officer/officer_fixtures.h"
 
@@ -35,8 +36,7 @@ TEST(ExchangeFileTest, ExportWritesHeaderAndSlotOfTheRightSize) {
         EXPECT_EQ(written, ExchangeBytes(buffer.slot));
 
         ExchangeFile back;
-        const Outcome<ExchangeRead> r = ReadExchangeFile(path, back);
-        EXPECT_TRUE(r.ok() && r->complete);
+        EXPECT_TRUE(ReadExchangeFile(path, back).ok());
         EXPECT_EQ(back.slot, buffer.slot);
     }
 }
@@ -76,6 +76,54 @@ TEST(ExchangeFileTest, ShortFilesReadWithoutError) {
     EXPECT_FALSE(ReadExchangeFile(dir.path() / "none.13B", buffer).ok());
 }
 
+// A file that is not one whole officer never reaches the buffer: the problem names the file and
+// says why, and the buffer keeps what it held.
+TEST(ExchangeFileTest, FilesThatAreNotWholeExchangeFilesAreRefused) {
+    const test::TempFolder dir("damaged");
+    const Bytes whole = ExchangeBytes(MakeSlot(2, 0, 1, 1));  // 16 + 379
+    const Bytes plain = ExchangeBytes(MakeSlot(3));           // 16 + 371
+    Bytes junkHeader = whole;
+    junkHeader[3] = 'X';
+    Bytes twoOfficers = plain;
+    test::Append(twoOfficers, SlotBytes(MakeSlot(4)));
+    Bytes tail = plain;
+    tail.insert(tail.end(), 12, 0x00);  // what an overwrite of a longer officer leaves
+    const std::string text = "not an officer";
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;  // empty: read
+    } cases[] = {
+        {"empty", {}, "文件只有 0 字节，完整的武将文件需要 387 字节"},
+        {"text", Bytes(text.begin(), text.end()), "文件只有 14 字节，完整的武将文件需要 387 字节"},
+        {"hundred", Bytes(whole.begin(), whole.begin() + 100),
+         "文件只有 100 字节，完整的武将文件需要 387 字节"},
+        {"one short", Bytes(whole.begin(), whole.end() - 1),
+         "文件只有 394 字节，完整的武将文件需要 395 字节"},
+        {"junk header", junkHeader, "文件开头不是 NOBU13EDIT_V7"},
+        {"two officers", twoOfficers, "文件超过单个武将文件的 399 字节，多出的内容不是这名武将的"},
+        {"whole", whole, ""},
+        {"overwritten tail", tail, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir.path() / (std::string(c.name) + ".13B");
+        test::WriteBytes(path, c.bytes);
+        ExchangeFile buffer;
+        buffer.slot = MakeSlot(30);
+        const Outcome<> read = ReadExchangeFile(path, buffer);
+        EXPECT_EQ(std::string(c.reason), ExchangeDamage(c.bytes).value_or(""));
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(read.ok());
+            EXPECT_NE(buffer.slot, MakeSlot(30));
+            continue;
+        }
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.problem(), (Problem{msg::kExchangeDamaged, path, c.reason}));
+        EXPECT_EQ(buffer.slot, MakeSlot(30));
+    }
+}
+
 // Export builds on the buffer: what it does not set carries the last import's values.
 TEST(ExchangeFileTest, BufferCarriesTheLastImportIntoTheNextExport) {
     const test::TempFolder dir("buffer");
@@ -104,7 +152,9 @@ TEST(ExchangeFileTest, ExportOverwritesAnOlderFileOfTheSameName) {
     buffer.slot = MakeSlot(2);
     ASSERT_TRUE(WriteExchangeFile(path, buffer).ok());
     ExchangeFile back;
-    ASSERT_TRUE(ReadExchangeFile(path, back)->complete);
+    // The shorter officer leaves the older file's last bytes behind; it still reads as one officer.
+    ASSERT_EQ(ReadFileBytes(path)->size(), 395u);
+    ASSERT_TRUE(ReadExchangeFile(path, back).ok());
     EXPECT_EQ(back.slot, MakeSlot(2));
 
     const Outcome<> r = WriteExchangeFile(dir.path() / "missing folder" / "new.13P", buffer);
