@@ -35,9 +35,10 @@ QString ScriptedShell::openFile(QWidget*, const QString& title, const QString& f
     return TakeFront(fileAnswers, QString());
 }
 
-int ScriptedShell::chooseItem(QWidget*, const QString& title, const QString&,
+int ScriptedShell::chooseItem(QWidget*, const QString& title, const QString& label,
                               const QStringList& items) {
     dialogTitles << title;
+    itemLabels << label;
     itemChoices.push_back(items);
     return TakeFront(itemAnswers, -1);
 }

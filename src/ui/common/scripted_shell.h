@@ -32,6 +32,7 @@ class ScriptedShell final : public Shell {
     QStringList dialogTitles;              // title of every folder or file dialog opened
     QStringList dialogFilters;             // filter of every file dialog opened
     std::vector<QStringList> itemChoices;  // the items of every list choice offered
+    QStringList itemLabels;                // and the label above them
     std::vector<std::filesystem::path> started;
     int quitCount = 0;
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QUndoCommand>
+#include <QWidget>
 #include <algorithm>
 
 namespace kestrix::ui {
@@ -81,9 +82,11 @@ Outcome<TableLoadInfo> OfficerDocument::load() {
     }
     Outcome<TableLoadInfo> reloaded =
         change(QStringLiteral("重新读取"), [this] { return workspace_.Load(); });
-    // The table now is the file's.
-    if (reloaded.ok())
+    // The table now is the file's, and the editor shows the held officer as the file has it.
+    if (reloaded.ok()) {
         undo_.setClean();
+        setCurrentSlot(workspace_.currentSlot());
+    }
     followCleanState();
     return reloaded;
 }
@@ -157,6 +160,18 @@ UndoActions MakeUndoActions(OfficerDocument& document, QObject* parent) {
                         stack.createRedoAction(parent, QStringLiteral("重做"))};
     actions.undo->setObjectName(QStringLiteral("M_undo"));
     actions.redo->setObjectName(QStringLiteral("M_redo"));
+    // A step shows the officer it touched in the editor: what was typed there is settled first.
+    QWidget* asking = qobject_cast<QWidget*>(parent);
+    QObject::disconnect(actions.undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    QObject::disconnect(actions.redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    QObject::connect(actions.undo, &QAction::triggered, &stack, [&document, &stack, asking] {
+        if (document.settleTypedWork(asking))
+            stack.undo();
+    });
+    QObject::connect(actions.redo, &QAction::triggered, &stack, [&document, &stack, asking] {
+        if (document.settleTypedWork(asking))
+            stack.redo();
+    });
     actions.undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     actions.redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QUndoStack>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/editor/officer_workspace.h"
 
 class QAction;
+class QWidget;
 
 namespace kestrix::ui {
 
@@ -26,6 +28,7 @@ class OfficerDocument : public QObject {
     const OfficerTable& table() const { return workspace_.table(); }
     const NameTables& names() const { return workspace_.names(); }
     int currentSlot() const { return workspace_.currentSlot(); }
+    std::optional<int> heldSlot() const { return workspace_.heldSlot(); }
     UiScript script() const { return workspace_.script(); }
     bool modified() const { return workspace_.modified(); }
 
@@ -40,6 +43,8 @@ class OfficerDocument : public QObject {
     Outcome<> modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> deleteRow(int gridRow);
     Outcome<> saveAll();
+    // The player chose to recover the officers of a damaged file: Save all may write them.
+    void recoverDamagedTable() { workspace_.RecoverDamagedTable(); }
 
     // A pick of the grid: emits currentSlotChanged every time, also for the slot already current.
     void setCurrentSlot(int slot);
@@ -56,9 +61,24 @@ class OfficerDocument : public QObject {
     Outcome<> exportTo(const OfficerForm& values, const std::filesystem::path& path,
                        const ShownOfficer* shown = nullptr);
     Outcome<> deleteExchangeFile(const std::string& fileName);
+    Outcome<> checkExchangeFile(const std::string& fileName) const {
+        return workspace_.CheckExchangeFile(fileName);
+    }
+
+    // What the editor holds and has not stored is work too. The editor puts in the question that
+    // settles it; every path that would replace or drop the editor's values (a pick, an import, a
+    // reload, the end of the program) asks it first. True: nothing typed is lost (stored, given
+    // up, or there was none); false: the player stays.
+    using TypedWorkGuard = std::function<bool(QWidget* asking)>;
+    void setTypedWorkGuard(TypedWorkGuard guard) { typedWorkGuard_ = std::move(guard); }
+    bool settleTypedWork(QWidget* asking) const {
+        return !typedWorkGuard_ || typedWorkGuard_(asking);
+    }
 
   Q_SIGNALS:
+    // The table changed; the held slot may have moved with it (currentSlot()).
     void tableChanged();
+    // A pick: the editor shows the officer of `slot` (-1: it holds an officer not in the table).
     void currentSlotChanged(int slot);
     void modifiedChanged(bool modified);
     void scriptChanged(kestrix::UiScript script);
@@ -81,6 +101,7 @@ class OfficerDocument : public QObject {
     QUndoStack undo_;
     bool loaded_ = false;
     bool modifiedTold_ = false;  // what modifiedChanged said last
+    TypedWorkGuard typedWorkGuard_;
 };
 
 // 撤销 and 重做 of the document's history, with Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z too); each is

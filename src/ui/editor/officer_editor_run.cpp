@@ -13,6 +13,7 @@
 #include "ui/dialogs/editor_dialogs.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_window.h"
+#include "ui/editor/table_questions.h"
 
 namespace kestrix::ui {
 
@@ -52,6 +53,8 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
         DockedListWindow list = makeList(ctx, *run->document_);
         run->list_.reset(list.window);
         editor.setDockedWindow(list.window, std::move(list.autoFollow));
+        if (list.whenFollowTurnedOn)
+            list.whenFollowTurnedOn([&editor] { editor.dockListWindow(); });
     }
     editor.show();
     editor.placeOnScreen();
@@ -65,6 +68,8 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
         ctx.shell.error(&editor, title, FromUtf8(loaded.problem().Text()));
     else if (!loaded->rosterNote.empty())
         ctx.shell.warning(&editor, title, FromUtf8(loaded->rosterNote));
+    if (loaded && loaded->damage)
+        ChooseDamagedTableUse(ctx, &editor, *run->document_, *loaded->damage);
     if (!editor.libraryProblems().empty()) {
         QStringList texts;
         for (const Problem& problem : editor.libraryProblems())

@@ -30,8 +30,10 @@
 #include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
+#include "ui/common/value_label.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/picture_controls.h"
+#include "ui/editor/table_questions.h"
 
 namespace kestrix::ui {
 
@@ -117,18 +119,25 @@ OfficerEditorWindow::OfficerEditorWindow(AppContext& ctx, OfficerDocument& docum
     buildCommands();
     fillDistributionList();
 
-    connect(&document_, &OfficerDocument::tableChanged, this,
-            &OfficerEditorWindow::fillDistributionList);
+    connect(&document_, &OfficerDocument::tableChanged, this, [this] {
+        fillDistributionList();
+        showHeldOfficer();
+    });
     connect(&document_, &OfficerDocument::currentSlotChanged, this, [this](int slot) {
         const OfficerTable& table = document_.table();
         if (slot >= 0 && slot < table.officerCount)
             showSlot(table.slots[static_cast<std::size_t>(slot)]);
+        showHeldOfficer();
     });
-    connect(&document_, &OfficerDocument::exchangeImported, this,
-            [this] { showSlot(document_.workspace().exchangeBuffer().slot); });
+    connect(&document_, &OfficerDocument::exchangeImported, this, [this] {
+        showSlot(document_.workspace().exchangeBuffer().slot);
+        showHeldOfficer();
+    });
     connect(&document_, &OfficerDocument::scriptChanged, this, &OfficerEditorWindow::switchScript);
+    document_.setTypedWorkGuard([this](QWidget* asking) { return settleTypedWork(asking); });
 
     showForm(document_.workspace().DefaultForm());
+    showHeldOfficer();
 
     // Ctrl+Z / Ctrl+Y undo and redo table edits from this window too; a text box keeps the keys
     // for its own text while it has the focus.
@@ -139,6 +148,7 @@ OfficerEditorWindow::OfficerEditorWindow(AppContext& ctx, OfficerDocument& docum
 }
 
 OfficerEditorWindow::~OfficerEditorWindow() {
+    document_.setTypedWorkGuard({});
     if (list_)
         list_->removeEventFilter(this);
 }
@@ -368,7 +378,7 @@ void OfficerEditorWindow::buildAbilities() {
     for (std::size_t i = 0; i < abilityLabels_.size(); ++i) {
         auto* label = MakeLabel(this, QStringLiteral("lb4W(%1)").arg(i), QString(), abilityFont,
                                 i == 4 ? QColor(255, 255, 128) : QColor(Qt::white));
-        label->setAccessibleName(QString::fromUtf8(abilityNames[i]));
+        MarkValueLabel(label, QString::fromUtf8(abilityNames[i]));
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, colours::kLacquerDark);
@@ -414,7 +424,7 @@ void OfficerEditorWindow::buildAbilities() {
             &OfficerEditorWindow::castleDialogRequested);
     castleNameLabel_ = MakeLabel(this, QStringLiteral("lb_CityName"), QString(),
                                  PartFont(QStringLiteral("隶书"), 14.25, true), Qt::white);
-    castleNameLabel_->setAccessibleName(QStringLiteral("所属拠点"));
+    MarkValueLabel(castleNameLabel_, QStringLiteral("所属拠点"));
     castleNameLabel_->setAutoFillBackground(true);
     QPalette pal = castleNameLabel_->palette();
     pal.setColor(QPalette::Window, colours::kLacquerDark);
@@ -433,7 +443,7 @@ void OfficerEditorWindow::buildRelated() {
     for (std::size_t k = 0; k < 4; ++k) {
         auto* name = MakeLabel(this, QStringLiteral("LB_XXWJ(%1)").arg(k), QString(), nameFont,
                                colours::kLacquerDark);
-        name->setAccessibleName(QString::fromUtf8(captions[k]));
+        MarkValueLabel(name, QString::fromUtf8(captions[k]));
         PlaceTwips(name, 9120, nameTops[k], 2100, 360);
         relatedNameLabels_[k] = name;
         auto* picture = new QLabel(this);
@@ -508,6 +518,9 @@ void OfficerEditorWindow::buildYears() {
             lifespanEdit_ = box;
         }
     }
+    // The death year and the scenario ages follow what is typed, as they follow the bars.
+    for (QLineEdit* box : {birthYearEdit_, lifespanEdit_})
+        connect(box, &QLineEdit::textEdited, this, &OfficerEditorWindow::recomputeScenarioAges);
     connect(yearBar_, &QScrollBar::valueChanged, this, &OfficerEditorWindow::onYearBarMoved);
     connect(lifespanBar_, &QScrollBar::valueChanged, this,
             &OfficerEditorWindow::onLifespanBarMoved);
@@ -526,7 +539,7 @@ void OfficerEditorWindow::buildYears() {
 
     yearLabels_[0] = MakeLabel(this, QStringLiteral("lb_sm(0)"), QString(),
                                PartFont(QStringLiteral("宋体"), 12, true), colours::kInk);
-    yearLabels_[0]->setAccessibleName(QStringLiteral("死亡年"));
+    MarkValueLabel(yearLabels_[0], QStringLiteral("死亡年"));
     PlaceTwips(yearLabels_[0], 13920, 5520, 700, 240);
     const std::array<QPoint, 6> places{QPoint(10200, 6390), QPoint(13200, 6390),
                                        QPoint(10200, 6705), QPoint(13200, 6705),
@@ -534,7 +547,7 @@ void OfficerEditorWindow::buildYears() {
     for (std::size_t i = 0; i < places.size(); ++i) {
         auto* label = MakeLabel(this, QStringLiteral("lb_sm(%1)").arg(i + 1), QString(),
                                 PartFont(QStringLiteral("宋体"), 12), Qt::white);
-        label->setAccessibleName(QStringLiteral("%1年剧本").arg(kScenarioYears[i]));
+        MarkValueLabel(label, QStringLiteral("%1年剧本").arg(kScenarioYears[i]));
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, colours::kLacquerDark);
@@ -598,6 +611,11 @@ void OfficerEditorWindow::buildCommands() {
     modifyButton_ = buttons[0];
     addButton_ = buttons[1];
     quitButton_ = buttons[2];
+
+    heldOfficerLabel_ = MakeLabel(this, QStringLiteral("lb_Held"), QString(),
+                                  PartFont(QStringLiteral("黑体"), 10.5, true), colours::kInk);
+    heldOfficerLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(heldOfficerLabel_, 9240, 8880, 4950, 300);
     connect(modifyButton_, &QAbstractButton::clicked, this,
             &OfficerEditorWindow::modifyCurrentOfficer);
     connect(addButton_, &QAbstractButton::clicked, this, &OfficerEditorWindow::addNewOfficer);
@@ -700,6 +718,19 @@ void OfficerEditorWindow::showForm(const OfficerForm& values) {
     bloodClanText_->setText(ScriptBytesToText(values.bloodClanLabel, script));
     showListValue(styleList_, values.style);
     filling_ = false;
+    untyped_ = form();
+    typedBeforeSwitch_ = false;
+}
+
+bool OfficerEditorWindow::hasTypedWork() const {
+    return typedBeforeSwitch_ || form() != untyped_;
+}
+
+void OfficerEditorWindow::showHeldOfficer() {
+    const QString held = DisplayText(document_.workspace().HeldOfficerText(), document_.script());
+    heldOfficerLabel_->setText(held);
+    heldOfficerLabel_->setAccessibleName(held);
+    modifyButton_->setEnabled(document_.heldSlot().has_value());
 }
 
 void OfficerEditorWindow::showSlot(const OfficerSlot& slot) {
@@ -712,13 +743,14 @@ void OfficerEditorWindow::showSlot(const OfficerSlot& slot) {
 void OfficerEditorWindow::switchScript(UiScript script) {
     if (script == shownScript_)
         return;
+    const bool typed = hasTypedWork();
     // A text the player typed follows character by character: the script's own bytes cannot
     // carry every character (BIG5 lacks 両), and the switch must change nothing the game gets.
-    std::vector<std::pair<GameTextEdit*, QString>> typed;
+    std::vector<std::pair<GameTextEdit*, QString>> typedTexts;
     for (const OfficerText text : kEditorTexts) {
         if (!showsPlacedText(text)) {
             GameTextEdit* box = textBox(text);
-            typed.emplace_back(
+            typedTexts.emplace_back(
                 box, FromUtf8(TypedInScript(box->text().toStdString(), shownScript_, script)));
         }
     }
@@ -734,9 +766,11 @@ void OfficerEditorWindow::switchScript(UiScript script) {
     fillDistributionList();
     showForm(values);
     filling_ = true;
-    for (const auto& [box, text] : typed)
+    for (const auto& [box, text] : typedTexts)
         box->setText(text);
     filling_ = false;
+    typedBeforeSwitch_ = typed;
+    showHeldOfficer();
 }
 
 void OfficerEditorWindow::recomputeScenarioAges() {
@@ -941,28 +975,62 @@ bool OfficerEditorWindow::confirmStore(const OfficerForm& values, const ShownOff
     return ctx_.shell.question(this, kPromptTitle, text);
 }
 
-void OfficerEditorWindow::modifyCurrentOfficer() {
+bool OfficerEditorWindow::modifyCurrentOfficer() {
+    // Only an officer of the table can be overwritten, and the question names it.
+    if (!document_.heldSlot()) {
+        ctx_.shell.error(this, kPromptTitle, FromUtf8(msg::kNoOfficerSelected));
+        return false;
+    }
     std::optional<ShownOfficer> shown;
     const OfficerForm values = storeValues(shown);
     const ShownOfficer* keep = shown ? &*shown : nullptr;
-    if (!confirmStore(values, keep, FromUtf8(msg::kModifyQuestion), true))
-        return;
+    const QString question =
+        FromUtf8(msg::kModifyQuestion) + QStringLiteral("\n") +
+        FromUtf8(msg::kModifyOverwrites)
+            .arg(DisplayText(document_.workspace().HeldOfficerText(), document_.script()));
+    if (!confirmStore(values, keep, question, true))
+        return false;
     if (const Outcome<> done = document_.modify(values, keep); !done) {
         reportProblem(done.problem());
-        return;
+        return false;
     }
     // The officer as stored, in the forms the game keeps (値段Ｍａｓ for 值段Mas typed).
     showSlot(document_.table().slots[static_cast<std::size_t>(document_.currentSlot())]);
+    return true;
 }
 
-void OfficerEditorWindow::addNewOfficer() {
+bool OfficerEditorWindow::addNewOfficer() {
     std::optional<ShownOfficer> shown;
     const OfficerForm values = storeValues(shown);
     const ShownOfficer* keep = shown ? &*shown : nullptr;
     if (!confirmStore(values, keep, FromUtf8(msg::kAddQuestion), true))
-        return;
-    if (const Outcome<> done = document_.add(values, keep); !done)
+        return false;
+    if (const Outcome<> done = document_.add(values, keep); !done) {
         reportProblem(done.problem());
+        return false;
+    }
+    // The editor now holds the added officer, shown as stored.
+    showSlot(document_.table().slots[static_cast<std::size_t>(document_.currentSlot())]);
+    showHeldOfficer();
+    return true;
+}
+
+bool OfficerEditorWindow::settleTypedWork(QWidget* asking) {
+    if (!hasTypedWork())
+        return true;
+    const std::optional<int> held = document_.heldSlot();
+    const QString name =
+        held ? DisplayText(document_.workspace().HeldOfficerText(), document_.script())
+             : (nameEdits_[0]->text().trimmed() + nameEdits_[1]->text().trimmed());
+    const QString text =
+        FromUtf8(held ? msg::kTypedChangesUnstored : msg::kTypedOfficerNotAdded).arg(name);
+    const MsgAnswer answer = ctx_.shell.message(
+        asking, {kPromptTitle, text, MsgIcon::Question, MsgButtons::YesNoCancel});
+    if (answer == MsgAnswer::No)
+        return true;
+    if (answer != MsgAnswer::Yes)
+        return false;
+    return held ? modifyCurrentOfficer() : addNewOfficer();
 }
 
 void OfficerEditorWindow::exportOfficer() {
@@ -1000,6 +1068,8 @@ void OfficerEditorWindow::exportOfficer() {
 bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
     if (!IsExchangeFilePath(localPath))
         return false;
+    if (!document_.settleTypedWork(this))
+        return false;
     const Outcome<> read = document_.importExchangeFile(PathOfText(localPath));
     if (!read)
         reportProblem(read.problem());
@@ -1024,36 +1094,25 @@ void OfficerEditorWindow::dropEvent(QDropEvent* event) {
         event->ignore();
 }
 
-bool OfficerEditorWindow::settleUnsavedChanges() {
-    if (!document_.modified())
-        return true;
-    const MsgAnswer answer =
-        ctx_.shell.message(this, {kPromptTitle, FromUtf8(msg::kOfficerChangesUnsaved),
-                                  MsgIcon::Question, MsgButtons::YesNoCancel});
-    if (answer == MsgAnswer::No)
-        return true;
-    if (answer != MsgAnswer::Yes)
-        return false;
-    if (const Outcome<> saved = document_.saveAll(); !saved) {
-        reportProblem(saved.problem());
-        return false;
-    }
-    return true;
-}
-
 void OfficerEditorWindow::quitEditor() {
-    // With unsaved changes the three-way question is the confirmation; without, the plain one.
+    // A three-way question about what would be lost is the confirmation; with nothing to lose,
+    // the plain one.
+    const bool typed = hasTypedWork();
+    if (!settleTypedWork(this))
+        return;
     if (document_.modified()) {
-        if (!settleUnsavedChanges())
+        if (!SettleUnsavedTable(ctx_, this, document_, msg::kOfficerChangesUnsaved))
             return;
-    } else if (!ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kQuitEditorQuestion))) {
+    } else if (!typed &&
+               !ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kQuitEditorQuestion))) {
         return;
     }
     ctx_.shell.quit();
 }
 
 void OfficerEditorWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedChanges()) {
+    if (!settleTypedWork(this) ||
+        !SettleUnsavedTable(ctx_, this, document_, msg::kOfficerChangesUnsaved)) {
         event->ignore();
         return;
     }

@@ -85,14 +85,18 @@ class OfficerEditorWindow : public QWidget {
     // window; on a screen too narrow for both, the list window stays on the screen.
     void placeOnScreen();
 
-    // The question before unsaved changes are lost: Save / Discard / Cancel. True when the caller
-    // may go on (saved, discarded or nothing to lose); a failed save says why and answers false.
-    bool settleUnsavedChanges();
+    // Whether the values differ from what was last shown (an officer, the new-officer form, or
+    // the officer as just stored): typed work that is in no table yet.
+    bool hasTypedWork() const;
+    // Before typed work would be replaced or dropped: Yes stores it (Modify over the held
+    // officer, else Add), No gives it up, Cancel stays. True when the caller may go on.
+    bool settleTypedWork(QWidget* asking);
 
     // ChangWJ and Add: check, ask, then store the values through the document. A new officer as
     // affinity officer is refused; values outside the game's screens are named in the question.
-    void modifyCurrentOfficer();
-    void addNewOfficer();
+    // Modify works only on a held officer and names it. True when stored.
+    bool modifyCurrentOfficer();
+    bool addNewOfficer();
     // Command3: ask, then write the values to an exchange file of the exchange folder, asking
     // before an existing file is replaced.
     void exportOfficer();
@@ -137,6 +141,8 @@ class OfficerEditorWindow : public QWidget {
     QPixmap portraitPixmap(const std::optional<PortraitPicture>& picture, bool large, QSize box);
     void fillDistributionList();
     void showSlot(const OfficerSlot& slot);
+    // The caption of what the editor holds, and Modify only while it holds a stored officer.
+    void showHeldOfficer();
     void onBiographyChanged(int index);
     void onYearBarMoved(int value);
     void onLifespanBarMoved(int value);
@@ -169,9 +175,11 @@ class OfficerEditorWindow : public QWidget {
     AppContext& ctx_;
     OfficerDocument& document_;
     std::optional<ShownOfficer> shown_;
-    OfficerForm placed_;    // the values showForm placed last
-    UiScript shownScript_;  // the script the controls show their texts in
-    bool filling_ = false;  // the window, not the user, is setting the controls
+    OfficerForm placed_;              // the values showForm placed last
+    UiScript shownScript_;            // the script the controls show their texts in
+    bool filling_ = false;            // the window, not the user, is setting the controls
+    OfficerForm untyped_;             // form() as showForm left it: anything else is typed work
+    bool typedBeforeSwitch_ = false;  // typed work carried through a script switch
 
     // Kept values of the option pictures and dialogs.
     int selectedGender_ = 1;
@@ -229,6 +237,7 @@ class OfficerEditorWindow : public QWidget {
     EditorPictureButton* modifyButton_ = nullptr;     // Pic_YN(0)
     EditorPictureButton* addButton_ = nullptr;        // Pic_YN(1)
     EditorPictureButton* quitButton_ = nullptr;       // Pic_YN(2)
+    QLabel* heldOfficerLabel_ = nullptr;              // what the editor holds
 };
 
 }  // namespace kestrix::ui

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
+#include "ui/editor/table_questions.h"
 #include "ui/list/officer_list_model.h"
 #include "ui/tutorial/tutorial_window.h"
 
@@ -41,6 +43,7 @@ constexpr int kLampSize = 165;
 const QColor kLampPanel(36, 38, 81);
 const QColor kFoundText(0, 255, 0);
 const QColor kMissingText(255, 0, 0);
+const QString kAskBeforePickSetting = QStringLiteral("officers/askBeforePick");
 
 QString Msg(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -127,6 +130,7 @@ OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document,
     autoFollowBox_->setObjectName(QStringLiteral("CKAuto"));
     autoFollowBox_->setChecked(true);
     PlaceTwips(autoFollowBox_, 0, 7800, 1215, 225);
+    connect(autoFollowBox_, &QCheckBox::toggled, this, &OfficerListWindow::autoFollowChanged);
 
     buildLamps(client);
 
@@ -142,6 +146,8 @@ OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document,
     connect(&document_, &OfficerDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&document_, &OfficerDocument::exchangeFolderChanged, this,
             &OfficerListWindow::refreshExchangeFiles);
+    connect(&document_, &OfficerDocument::exchangeImported, this,
+            &OfficerListWindow::markCurrentRow);
 
     // Form load: the header and whatever the table holds now, the folder, the lamps. A run that
     // starts in another script (the one chosen last time) shows the captions in it.
@@ -174,6 +180,19 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
     const UndoActions history = MakeUndoActions(document_, this);
     edit->addAction(history.undo);
     edit->addAction(history.redo);
+    edit->addSeparator();
+    askBeforePickAction_ = MakeAction(edit, "M_askPick", Msg(msg::kAskBeforePick));
+    askBeforePickAction_->setCheckable(true);
+    askBeforePickAction_->setChecked(true);
+    if (ctx_.settingsFile) {
+        const QSettings settings(TextOfPath(*ctx_.settingsFile), QSettings::IniFormat);
+        askBeforePickAction_->setChecked(settings.value(kAskBeforePickSetting, true).toBool());
+    }
+    connect(askBeforePickAction_, &QAction::toggled, this, [this](bool ask) {
+        if (ctx_.settingsFile)
+            QSettings(TextOfPath(*ctx_.settingsFile), QSettings::IniFormat)
+                .setValue(kAskBeforePickSetting, ask);
+    });
 
     QMenu* view = menuBar->addMenu(QStringLiteral("显示"));
     view->setObjectName(QStringLiteral("M_PIC"));
@@ -244,7 +263,7 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     // again; a click that changed the pick has told it already.
     connect(officerGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.row() == slotAtPress_)
-            document_.setCurrentSlot(index.row());
+            pickSlot(index.row());
     });
     officerGrid_->viewport()->installEventFilter(this);
     officerGrid_->horizontalHeader()->installEventFilter(this);
@@ -339,9 +358,17 @@ void OfficerListWindow::markCurrentRow() {
         officerGrid_->selectionModel()->setCurrentIndex(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     } else {
-        officerGrid_->selectionModel()->clearSelection();
+        officerGrid_->selectionModel()->clear();
     }
     markingRow_ = false;
+}
+
+void OfficerListWindow::pickSlot(int slot) {
+    if (askBeforePickAction_->isChecked() && !document_.settleTypedWork(this)) {
+        markCurrentRow();
+        return;
+    }
+    document_.setCurrentSlot(slot);
 }
 
 void OfficerListWindow::onGridSelectionChanged() {
@@ -349,7 +376,7 @@ void OfficerListWindow::onGridSelectionChanged() {
         return;
     const QModelIndexList rows = officerGrid_->selectionModel()->selectedRows();
     if (!rows.isEmpty())
-        document_.setCurrentSlot(rows.first().row());
+        pickSlot(rows.first().row());
 }
 
 bool OfficerListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -398,21 +425,10 @@ void OfficerListWindow::showCaptionsInScript() {
     }
 }
 
-bool OfficerListWindow::saveTable() {
-    const Outcome<> saved = document_.saveAll();
-    if (!saved) {
-        ctx_.shell.error(
-            this, Msg(msg::kSaveAllTitle),
-            Msg(msg::kSaveAllFailed) + QStringLiteral("\n") + FromUtf8(saved.problem().Text()));
-        return false;
-    }
-    return true;
-}
-
 void OfficerListWindow::onSaveAllClicked() {
     if (!ctx_.shell.question(this, Msg(msg::kSaveAllTitle), Msg(msg::kSaveAllQuestion)))
         return;
-    if (saveTable())
+    if (SaveTable(ctx_, this, document_))
         ctx_.shell.information(this, Msg(msg::kSaveAllDoneTitle), Msg(msg::kSaveAllDone));
 }
 
@@ -426,32 +442,33 @@ void OfficerListWindow::onDeleteRecordClicked() {
 }
 
 void OfficerListWindow::onReloadClicked() {
-    if (!settleUnsavedChanges(msg::kUnsavedBeforeReload))
+    // A reload shows the held officer again as the file has it.
+    if (!document_.settleTypedWork(this) ||
+        !SettleUnsavedTable(ctx_, this, document_, msg::kUnsavedBeforeReload))
         return;
     const Outcome<TableLoadInfo> loaded = document_.load();
-    if (!loaded)
+    if (!loaded) {
         ctx_.shell.error(
             this, Msg(msg::kHintTitle),
             Msg(msg::kReloadFailed) + QStringLiteral("\n") + FromUtf8(loaded.problem().Text()));
+        return;
+    }
+    if (loaded->damage)
+        ChooseDamagedTableUse(ctx_, this, document_, *loaded->damage);
 }
 
-bool OfficerListWindow::settleUnsavedChanges(const char* question) {
-    if (!document_.modified())
-        return true;
-    const MsgAnswer answer = ctx_.shell.message(
-        this, {Msg(msg::kHintTitle), Msg(question), MsgIcon::Question, MsgButtons::YesNoCancel});
-    if (answer == MsgAnswer::Yes)
-        return saveTable();
-    return answer == MsgAnswer::No;
+bool OfficerListWindow::settleBeforeQuit() {
+    return document_.settleTypedWork(this) &&
+           SettleUnsavedTable(ctx_, this, document_, msg::kUnsavedBeforeQuit);
 }
 
 void OfficerListWindow::onExitTriggered() {
-    if (settleUnsavedChanges(msg::kUnsavedBeforeQuit))
+    if (settleBeforeQuit())
         ctx_.shell.quit();
 }
 
 void OfficerListWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedChanges(msg::kUnsavedBeforeQuit)) {
+    if (!settleBeforeQuit()) {
         event->ignore();
         return;
     }
@@ -470,6 +487,12 @@ void OfficerListWindow::refreshExchangeFiles() {
         auto* item = new QListWidgetItem(FromUtf8(name), exchangeFileList_);
         // The name exactly as the folder holds it, for a name that is not valid UTF-8.
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        // A file a click would refuse is marked, with the reason.
+        if (const Outcome<> whole = document_.checkExchangeFile(name); !whole) {
+            item->setText(Msg(msg::kExchangeListDamaged).arg(FromUtf8(name)));
+            item->setForeground(kMissingText);
+            item->setToolTip(FromUtf8(whole.problem().reason));
+        }
     }
 }
 
@@ -478,6 +501,11 @@ void OfficerListWindow::onExchangeSelectionChanged() {
     if (selected.isEmpty())
         return;
     const std::string name = selected.first()->data(Qt::UserRole).toByteArray().toStdString();
+    if (!document_.settleTypedWork(this)) {
+        const QSignalBlocker quiet(exchangeFileList_);
+        exchangeFileList_->clearSelection();
+        return;
+    }
     const Outcome<> imported = document_.importExchange(name);
     if (!imported)
         ctx_.shell.error(this, Msg(msg::kHintTitle), FromUtf8(imported.problem().Text()));
@@ -541,7 +569,14 @@ DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document
     auto* list = new OfficerListWindow(ctx, document);
     QObject::connect(list, &OfficerListWindow::tutorialRequested, list,
                      [&ctx, list] { ShowTutorial(ctx, list); });
-    return {list, [list] { return list->autoFollow(); }};
+    return {list, [list] { return list->autoFollow(); },
+            [list](std::function<void()> dock) {
+                QObject::connect(list, &OfficerListWindow::autoFollowChanged, list,
+                                 [dock = std::move(dock)](bool on) {
+                                     if (on)
+                                         dock();
+                                 });
+            }};
 }
 
 }  // namespace kestrix::ui

@@ -54,6 +54,8 @@ class OfficerListWindow : public QWidget {
   Q_SIGNALS:
     // "如何建新武将": the player asks for the tutorial.
     void tutorialRequested();
+    // "自动跟随" was checked or unchecked.
+    void autoFollowChanged(bool follow);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,12 +82,13 @@ class OfficerListWindow : public QWidget {
     void refreshExchangeFiles();
     void updateLamps();
 
-    // Asks Save / Discard / Cancel when the table holds unsaved changes; true when the caller may
-    // go on (saved or discarded, or nothing to ask).
-    bool settleUnsavedChanges(const char* question);
-    // Writes the table; a failure is told and the table keeps its modified mark.
-    bool saveTable();
-    // Marks the row of currentSlot in the grid without reporting it back as a pick.
+    // Before the program ends: the editor's typed work, then the table's unsaved changes.
+    bool settleBeforeQuit();
+    // A pick of the grid: the editor's typed work is settled first (unless the player turned the
+    // question off for picks); a pick the player takes back leaves the mark where it was.
+    void pickSlot(int slot);
+    // Marks the row of currentSlot in the grid without reporting it back as a pick; no row when
+    // the editor holds an officer that is not in the table.
     void markCurrentRow();
 
     AppContext& ctx_;
@@ -121,6 +124,7 @@ class OfficerListWindow : public QWidget {
     QAction* configureAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* portraitsAction_ = nullptr;
+    QAction* askBeforePickAction_ = nullptr;  // ask about typed work before a grid pick
     QActionGroup* scriptGroup_ = nullptr;
     std::array<QAction*, 3> scriptActions_{};  // GB, BIG, FT
     QAction* tutorialAction_ = nullptr;

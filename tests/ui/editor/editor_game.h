@@ -83,7 +83,7 @@ inline DockedListWindow MakeList(AppContext&, OfficerDocument&) {
     auto* follow = new QCheckBox(QStringLiteral("自动跟随"), list);
     follow->setObjectName(QStringLiteral("CKAuto"));
     follow->setChecked(true);
-    return {list, [follow] { return follow->isChecked(); }};
+    return {list, [follow] { return follow->isChecked(); }, {}};
 }
 
 template <class T = QWidget>

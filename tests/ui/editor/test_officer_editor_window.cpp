@@ -250,8 +250,9 @@ class OfficerEditorWindowTest : public QObject {
 
         game.shell.questionAnswers = {true};
         Click(editor, "Pic_YN(0)");
-        QCOMPARE(game.shell.shown.back().text,
-                 QStringLiteral("你确定要修改并保存所选择的武将数据吗？"));
+        QCOMPARE(
+            game.shell.shown.back().text,
+            QStringLiteral("你确定要修改并保存所选择的武将数据吗？\n将覆盖列表中的武将：0 甲一"));
         const OfficerSlot& stored = run->document().table().slots[0];
         QCOMPARE(stored.favouredOfficer.flag, 0);
         QCOMPARE(stored.record.gender, 0);  // the shown gender, untouched, is stored

@@ -239,7 +239,8 @@ class OfficerStoringTest : public QObject {
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&editor, &drop);
         QCOMPARE(Text(editor, "tx_Name1(0)"), QStringLiteral("甲"));
-        QCOMPARE(run->document().currentSlot(), 1);  // the table's pick stays
+        // The file's officer is in no slot: Modify would overwrite nothing.
+        QCOMPARE(run->document().currentSlot(), -1);
 
         // Other files are not taken.
         QMimeData other;
@@ -424,8 +425,9 @@ class OfficerStoringTest : public QObject {
         game.shell.questionAnswers = {true};
         Click(editor, "Pic_YN(0)");
         QCOMPARE(game.shell.shown.size(), std::size_t{1});
-        QCOMPARE(game.shell.shown[0].text,
-                 QStringLiteral("你确定要修改并保存所选择的武将数据吗？"));
+        // The question names the officer it overwrites, as the list shows it.
+        QVERIFY(game.shell.shown[0].text.startsWith(
+            QStringLiteral("你确定要修改并保存所选择的武将数据吗？\n将覆盖列表中的武将：0 ")));
         QCOMPARE(Slot(*run, 0).record, before.record);
     }
 
@@ -444,7 +446,9 @@ class OfficerStoringTest : public QObject {
         document.setCurrentSlot(1);
         SetNumber(editor, "tx_Name1(0)", QStringLiteral("丙"));
         game.shell.questionAnswers = {true, true};
-        Click(editor, "Pic_YN(1)");  // add 丙二
+        Click(editor, "Pic_YN(1)");  // add 丙二, which the editor then holds
+        document.setCurrentSlot(1);
+        SetNumber(editor, "tx_Name1(0)", QStringLiteral("丙"));
         SetNumber(editor, "tx_Name1(1)", QStringLiteral("三"));
         Click(editor, "Pic_YN(0)");           // modify 乙二 into 丙三
         QVERIFY(document.deleteRow(1).ok());  // delete 甲一

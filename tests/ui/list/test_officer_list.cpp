@@ -133,6 +133,7 @@ struct Game {
     void WriteExchange(const std::string& name, const Officer& o) const {
         ExchangeFile buffer;
         buffer.slot = MakeSlot(o, 0);
+        std::memcpy(buffer.header.data(), kFileTag, kFileTagSize);  // as the game writes it
         WriteBytes(NativePath(ctx.paths.BushouFolder) / name, ExchangeImage(buffer));
     }
 
@@ -478,7 +479,7 @@ class OfficerListTest : public QObject {
                 DisplayNameOf(game.document->workspace().exchangeBuffer().slot, kEditionJP));
         };
         QCOMPARE(shownName(), U("上杉景虎"));
-        QCOMPARE(game.document->currentSlot(), 0);
+        QCOMPARE(game.document->currentSlot(), -1);
         QCOMPARE(game.document->table().officerCount, 1);
         files->setCurrentRow(0);
         QCOMPARE(shownName(), U("北条氏康"));
