@@ -39,15 +39,18 @@ bool RosterSearchIndex::matches(int row, std::string_view needle) const {
     return keys_[static_cast<std::size_t>(row)].find(needle) != std::string::npos;
 }
 
-std::optional<int> RosterSearch::next(const RosterSearchIndex& index, std::string_view text) {
+std::optional<int> NextRosterHit(const RosterSearchIndex& index, std::string_view text,
+                                 int currentRow) {
+    const int rows = index.rowCount();
+    if (rows == 0)
+        return std::nullopt;
     const std::string needle = TrimSpaces(text);
-    for (int r = searchFrom_; r < index.rowCount(); ++r) {
-        if (index.matches(r, needle)) {
-            searchFrom_ = r + 1;
+    const int start = currentRow < 0 || currentRow >= rows ? 0 : currentRow + 1;
+    for (int step = 0; step < rows; ++step) {
+        const int r = (start + step) % rows;
+        if (index.matches(r, needle))
             return r;
-        }
     }
-    searchFrom_ = 1;
     return std::nullopt;
 }
 

@@ -31,17 +31,12 @@ class RosterSearchIndex {
     std::vector<std::string> keys_;  // one per row: its texts joined by '\n'
 };
 
-// "查": each search goes on from the row after the last hit; a search that reaches the end
-// without a hit selects nothing and the next one starts again at row 1.
-class RosterSearch {
-  public:
-    // The next matching row from searchFrom on, for `text` trimmed of spaces.
-    std::optional<int> next(const RosterSearchIndex& index, std::string_view text);
-    int searchFrom() const { return searchFrom_; }
-
-  private:
-    int searchFrom_ = 0;
-};
+// "查": the first row after `currentRow` whose texts hold `text` (trimmed of spaces), going on
+// from row 0 after the last row and ending with `currentRow` itself, so that a repeated search
+// walks through every hit in turn; `currentRow` −1 (nothing selected) starts at row 0. None when
+// no row holds the text.
+std::optional<int> NextRosterHit(const RosterSearchIndex& index, std::string_view text,
+                                 int currentRow);
 
 // pickerMode: the related-officer boxes are modes 3 .. 6 (box mode − 3), the blood clan 99.
 inline constexpr int kAffinityPickerMode = 3;

@@ -334,8 +334,7 @@ QPixmap OptionPicture(QSize size, const QString& text, bool selected) {
     p.setBrush(fill);
     p.setPen(QPen(selected ? kLacquer : QColor(160, 136, 100), selected ? 1.6 : 1.0));
     p.drawRoundedRect(body, 4, 4);
-    const QFont font = PixelFont(QStringLiteral("黑体"), size.height() * 0.45, selected);
-    p.setFont(font);
+    p.setFont(OptionPictureFont(size.height(), selected));
     p.setPen(selected ? kLacquerDark : kInk);
     p.drawText(body, Qt::AlignCenter, text);
     if (selected) {
@@ -346,6 +345,13 @@ QPixmap OptionPicture(QSize size, const QString& text, bool selected) {
         p.drawEllipse(QRectF(body.right() - d - 2, body.top() + 2, d, d));
     }
     return pix;
+}
+
+QFont OptionPictureFont(int height, bool selected) {
+    constexpr double kHeightShare = 0.45;
+    constexpr double kSmallestPixels = 9;
+    return PixelFont(QStringLiteral("黑体"), std::max(kSmallestPixels, height * kHeightShare),
+                     selected);
 }
 
 QPixmap Lamp(int diameter, const QColor& colour, bool lit) {

@@ -77,6 +77,9 @@ class PictureButton : public QAbstractButton {
 
 // An option picture (gender, origin, voice …): a tile with its caption, marked when selected.
 QPixmap OptionPicture(QSize size, const QString& text, bool selected);
+// The caption font of an option picture `height` pixels high: it grows with the tile but is never
+// under 9 px, so that the low origin, status and voice tiles stay readable.
+QFont OptionPictureFont(int height, bool selected);
 
 // A status lamp: a glowing glass bead of `colour` when lit, dark when not.
 QPixmap Lamp(int diameter, const QColor& colour, bool lit);

@@ -59,11 +59,13 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     PlaceTwips(list_, 0, 0, 1575, 4140);
-    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    showRow(proxy_->mapToSource(current).row());
-            });
+    // The panel follows the selection wherever it changes: a click, a key, a search, or the
+    // filter and a rebuilt roster dropping the selected row (a reset drops it without a signal).
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoricalPicker::showSelection);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HistoricalPicker::showSelection);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &HistoricalPicker::showSelection);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HistoricalPicker::showSelection);
     connect(list_, &QListView::doubleClicked, this, [this] { accept(); });
 
     searchEdit_ = new QLineEdit(this);
@@ -151,19 +153,33 @@ bool HistoricalPicker::selectRow(int r) {
         return false;
     list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     list_->scrollTo(index);
-    showRow(r);
     return true;
 }
 
-void HistoricalPicker::showRow(int r) {
-    const HistoricalRoster& roster = document_.names().roster;
-    const RosterRow* row = roster.Row(r);
-    if (row == nullptr)
+void HistoricalPicker::showSelection() {
+    const int r = selectedRow();
+    const RosterRow* row = document_.names().roster.Row(r);
+    if (row == nullptr) {
+        portrait_->clear();
+        nameBox_->clear();
+        showAbilities(nullptr);
         return;
+    }
     // A stand-in or placeholder row has no face: the preview shows none rather than picture 0.
     portrait_->setPixmap(preview_.draw(RosterPicture(r, *row), portrait_->size()));
-    if (r == 0)
+    nameBox_->setText(model_->data(model_->index(r, 0), Qt::DisplayRole).toString());
+    // "无" is no officer: it shows no abilities rather than those of the row shown before.
+    showAbilities(r == 0 ? nullptr : row);
+}
+
+void HistoricalPicker::showAbilities(const RosterRow* row) {
+    if (row == nullptr) {
+        for (std::size_t k = 0; k < bars_.size(); ++k) {
+            bars_[k]->setValue(kBarMinimum);
+            values_[k]->clear();
+        }
         return;
+    }
     const std::array<const std::string*, 4> abilities{&row->leadership, &row->valour,
                                                       &row->intellect, &row->politics};
     for (std::size_t k = 0; k < bars_.size(); ++k) {
@@ -172,17 +188,13 @@ void HistoricalPicker::showRow(int r) {
         bars_[k]->setValue(std::clamp(value, kBarMinimum, kBarMaximum));
         values_[k]->setText(QString::number(value));
     }
-    nameBox_->setText(model_->data(model_->index(r, 0), Qt::DisplayRole).toString());
 }
 
 void HistoricalPicker::searchNext() {
     const std::optional<int> hit =
-        search_.next(model_->searchIndex(), searchEdit_->text().toStdString());
-    if (!hit) {
-        list_->selectionModel()->clearSelection();
-        return;
-    }
-    selectRow(*hit);
+        NextRosterHit(model_->searchIndex(), searchEdit_->text().toStdString(), selectedRow());
+    if (hit)
+        selectRow(*hit);
 }
 
 void HistoricalPicker::accept() {

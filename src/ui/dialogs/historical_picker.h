@@ -1,9 +1,9 @@
 #pragma once
 // Form6 "史武将选择", the historical officer picker: the roster as a filtered list, the portrait,
-// name and four abilities of the selected row, the search "查" that goes on from its last hit, and
-// OK, which hands the pick for the field being filled (pickerMode) to whoever listens. OK and
-// Cancel only hide the window: the selection, the search text and where the search goes on
-// survive until the next opening.
+// name and four abilities of the selected row, the search "查" that selects the next hit, and OK,
+// which hands the pick for the field being filled (pickerMode) to whoever listens. The panel always
+// shows the selected row, so OK takes the officer shown. OK and Cancel only hide the window: the
+// selection and the search text survive until the next opening.
 
 #include <QWidget>
 #include <array>
@@ -43,7 +43,8 @@ class HistoricalPicker : public QWidget {
     // Selects roster row r (and shows it), as a click on it does; false when the row is not listed.
     bool selectRow(int r);
 
-    // Command3 "查": selects the next row holding the search text.
+    // Command3 "查": selects the next row after the selected one holding the search text, going
+    // round from the top; with no such row the selection stays.
     void searchNext();
     // Command1 "确 定" and Command2 "取 消".
     void accept();
@@ -58,13 +59,15 @@ class HistoricalPicker : public QWidget {
                          const std::string& row);
 
   private:
-    void showRow(int r);
+    // Fills the panel from the selected row, or empties it when none is selected.
+    void showSelection();
+    // The bars and numbers of a row; none for no row.
+    void showAbilities(const RosterRow* row);
 
     AppContext& ctx_;
     const OfficerDocument& document_;
     RosterListModel* model_ = nullptr;
     RosterFilterProxy* proxy_ = nullptr;
-    RosterSearch search_;
     int pickerMode_ = kAffinityPickerMode;
     PortraitPreview preview_;
 

@@ -1,5 +1,7 @@
 #include "ui/editor/picture_controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -38,6 +40,60 @@ void SetVoiceHeaderPictures(PictureButton* header, int value) {
                         OptionPicture(size, caption, true));
 }
 
+// What assistive tools see of an option tile: a radio button while it is checkable (a plain
+// button in the voice list), named by its caption. Its actions click the tile: Qt's own toggle
+// action would check it beside the chosen one without the window taking the choice.
+class OptionTileAccessible : public QAccessibleWidget {
+  public:
+    explicit OptionTileAccessible(OptionTile* tile) : QAccessibleWidget(tile) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QAccessible::Role role() const override {
+        return tile()->isCheckable() ? QAccessible::RadioButton : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && tile()->accessibleName().isEmpty())
+            return tile()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = tile()->isCheckable();
+        s.checked = tile()->isChecked();
+        s.pressed = tile()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (tile()->isEnabled())
+            names << (tile()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() || (action == toggleAction() && tile()->isCheckable())) {
+            if (tile()->isEnabled())
+                tile()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    OptionTile* tile() const { return static_cast<OptionTile*>(widget()); }
+};
+
+QAccessibleInterface* OptionTileAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(OptionTile::staticMetaObject.className()))
+        return nullptr;
+    auto* tile = qobject_cast<OptionTile*>(object);
+    return tile == nullptr ? nullptr : new OptionTileAccessible(tile);
+}
+
 }  // namespace
 
 EditorPictureButton::EditorPictureButton(const QString& caption, const QString& objectName,
@@ -61,6 +117,10 @@ void EditorPictureButton::keyPressEvent(QKeyEvent* event) {
 OptionTile::OptionTile(const QString& caption, const QString& objectName, QWidget* parent)
     : EditorPictureButton(caption, objectName, parent) {
     setCheckable(true);
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(OptionTileAccessibleFactory);
+        return true;
+    }();
 }
 
 void OptionTile::resizeEvent(QResizeEvent* event) {

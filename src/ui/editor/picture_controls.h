@@ -26,8 +26,10 @@ class EditorPictureButton : public PictureButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// An option picture: its unchosen picture, or its chosen one while checked. Clicking it checks it;
-// the group it belongs to unchecks the others.
+// An option picture: its unchosen picture, or its chosen one while checked. The window that owns
+// a group of tiles takes a choice from a tile's click, checks that tile and unchecks the others.
+// A mouse click, Space, Enter and an assistive tool's press or toggle action all click the tile,
+// so that every way of choosing takes that one path.
 class OptionTile : public EditorPictureButton {
     Q_OBJECT
   public:

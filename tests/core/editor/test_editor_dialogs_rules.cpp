@@ -119,35 +119,41 @@ void AddOfficer(OfficerTable& table, HistoricalRoster& roster, const char* famil
     roster.AppendNewOfficerRow(slot, kEditionJP);
 }
 
-std::vector<int> Hits(RosterSearch& search, const RosterSearchIndex& index, const char* text,
-                      int times) {
-    std::vector<int> hits;
-    for (int i = 0; i < times; ++i)
-        hits.push_back(search.next(index, text).value_or(-1));
-    return hits;
-}
-
-TEST(RosterSearch, GoesOnFromTheLastHitAndStartsAgainAfterAMiss) {
+TEST(NextRosterHit, IsTheNextHitAfterTheCurrentRowWrappingToRowZero) {
     const HistoricalRoster roster = NamedRoster({{10, Named("武田信玄", "5", "3")},
                                                  {40, Named("武田胜赖", "6", "3")},
                                                  {339, Named("织田信长", "0", "44")}});
     RosterSearchIndex index;
     index.rebuild(roster, nullptr, kEditionJP);
-    RosterSearch search;
-    // Rows 10 and 40 hold "武田": 10, 40, nothing, then 10 again.
-    EXPECT_EQ(Hits(search, index, "武田", 5), (std::vector<int>{10, 40, -1, 10, 40}));
-    // Spaces around the text do not count; a new text goes on from where the last search stopped.
-    RosterSearch other;
-    EXPECT_EQ(Hits(other, index, " 信长 ", 3), (std::vector<int>{339, -1, 339}));
-    // The first search starts at the "无" row; an empty text finds every row in turn.
-    RosterSearch empty;
-    EXPECT_EQ(Hits(empty, index, "", 2), (std::vector<int>{0, 1}));
-    RosterSearch none;
-    EXPECT_EQ(Hits(none, index, "上杉", 2), (std::vector<int>{-1, -1}));
-    EXPECT_EQ(none.searchFrom(), 1);
+    const int last = HistoricalRoster::kBuiltInRows - 1;
+    const struct {
+        const char* text;
+        int current;
+        int hit;  // −1: none
+    } cases[] = {
+        {"武田", -1, 10},     // nothing selected: from row 0
+        {"武田", 10, 40},     // the next hit after the current row
+        {"武田", 20, 40},     //
+        {"武田", 40, 10},     // past the last hit: again from the top
+        {"武田", 339, 10},    // every hit lies before the current row
+        {"武田", last, 10},   //
+        {"武田", 5000, 10},   // a row the roster no longer has counts as none
+        {"信长", 339, 339},   // the only hit stays selected
+        {" 信长 ", -1, 339},  // spaces around the text do not count
+        {"", -1, 0},          // an empty text holds every row, row 0 first
+        {"", 0, 1},           //
+        {"", last, 0},        //
+        {"上杉", -1, -1},     // no row holds it
+        {"上杉", 10, -1},     //
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextRosterHit(index, c.text, c.current).value_or(-1), c.hit)
+            << c.text << " after " << c.current;
+    }
+    EXPECT_FALSE(NextRosterHit(RosterSearchIndex{}, "", -1).has_value());
 }
 
-TEST(RosterSearch, FindsTraditionalFormsReadingsAndStandInNumbers) {
+TEST(NextRosterHit, FindsTraditionalFormsReadingsAndStandInNumbers) {
     HistoricalRoster roster = NamedRoster({{339, Named("织田信长", "0", "44")}});
     OfficerTable table;
     AddOfficer(table, roster, "真田", "幸村", "さなだ", "ゆきむら");
@@ -165,13 +171,10 @@ TEST(RosterSearch, FindsTraditionalFormsReadingsAndStandInNumbers) {
         {"真田幸村", 2307},  // the new officer's name
         {"#337", 338},       // a stand-in by the number it shows
     };
-    for (const auto& c : cases) {
-        RosterSearch search;
-        EXPECT_EQ(search.next(index, c.text).value_or(-1), c.row) << c.text;
-    }
-    RosterSearch search;
+    for (const auto& c : cases)
+        EXPECT_EQ(NextRosterHit(index, c.text, -1).value_or(-1), c.row) << c.text;
     // A text that spans two of a row's texts is no match.
-    EXPECT_FALSE(search.next(index, "信长\n織").has_value());
+    EXPECT_FALSE(NextRosterHit(index, "信长\n織", -1).has_value());
 }
 
 TEST(PickerOk, WritesTheOfficerNumberNameAndFaceOfTheRow) {

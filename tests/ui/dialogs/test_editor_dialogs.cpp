@@ -20,6 +20,7 @@
 #include "ui/dialogs/city_dialog.h"
 #include "ui/dialogs/editor_dialogs.h"
 #include "ui/dialogs/historical_picker.h"
+#include "ui/dialogs/roster_list_model.h"
 #include "ui/editor/editor_game.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_run.h"
@@ -35,6 +36,12 @@ namespace {
 // A closed dialog deletes itself once the event loop gets to it.
 void DeleteClosedDialogs() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The name the picker lists for roster row r; empty for none.
+QString NameOfRow(HistoricalPicker& picker, int r) {
+    const RosterListModel& model = picker.model();
+    return r < 0 ? QString() : model.data(model.index(r, 0), Qt::DisplayRole).toString();
 }
 
 QStringList AbilityLabels(OfficerEditorWindow& editor) {
@@ -234,7 +241,7 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(Text(editor, "tx_XXWJ(2)"), QString::fromStdString(before.related[2].number));
     }
 
-    void pickerSearchFiltersTheListAndGoesOnFromTheLastHit() {
+    void pickerSearchFiltersTheListAndWalksThroughItsHits() {
         Game game(false);
         auto run = OfficerEditorRun::Open(game.ctx, {});
         run->dialogs().openPicker(4);
@@ -244,26 +251,121 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(all, 2307);
 
         // The Traditional form finds the Simplified name; the list keeps only the rows that hold
-        // it.
+        // it, and a lone hit stays selected however often "查" is pressed.
         search->setText(QStringLiteral("織田"));
         QCOMPARE(picker.list_->model()->rowCount(), 1);
-        Click(picker, "Command3");
-        QCOMPARE(picker.selectedRow(), 339);
-        Click(picker, "Command3");
-        QCOMPARE(picker.selectedRow(), -1);
-        Click(picker, "Command3");
-        QCOMPARE(picker.selectedRow(), 339);
+        for (int press = 0; press < 3; ++press) {
+            Click(picker, "Command3");
+            QCOMPARE(picker.selectedRow(), 339);
+            QCOMPARE(Text(picker, "tx_4W(4)"), QStringLiteral("织田信长"));
+        }
+
+        // Each "查" selects the next hit after the selected row, and the first one again after the
+        // last.
+        search->setText(QStringLiteral("信"));
+        QCOMPARE(picker.list_->model()->rowCount(), 2);
+        const std::pair<int, const char*> walk[] = {
+            {1192, "世良田元信"}, {339, "织田信长"}, {1192, "世良田元信"}};
+        for (const auto& [row, name] : walk) {
+            Click(picker, "Command3");
+            QCOMPARE(picker.selectedRow(), row);
+            QCOMPARE(Text(picker, "tx_4W(4)"), QString::fromUtf8(name));
+        }
 
         // A stand-in is found by the number it shows.
-        // A new text goes on from the last hit too (row 340): it misses once, then starts at row 1.
         search->setText(QStringLiteral("#337"));
         QCOMPARE(picker.list_->model()->rowCount(), 1);
         Click(picker, "Command3");
-        QCOMPARE(picker.selectedRow(), -1);
-        Click(picker, "Command3");
         QCOMPARE(picker.selectedRow(), 338);
+        QCOMPARE(Text(picker, "tx_4W(4)"), QStringLiteral("#337"));
+        // A text no row holds lists nothing, so nothing is selected and nothing shown.
+        search->setText(QStringLiteral("上杉"));
+        QCOMPARE(picker.list_->model()->rowCount(), 0);
+        Click(picker, "Command3");
+        QCOMPARE(picker.selectedRow(), -1);
+        QCOMPARE(Text(picker, "tx_4W(4)"), QString());
         search->clear();
         QCOMPARE(picker.list_->model()->rowCount(), all);
+    }
+
+    // OK takes the officer the panel shows, after any number of searches: the favoured officer
+    // (mode 4) and the blood clan (mode 99), whose OK without a selection writes −1.
+    void pickerOkTakesTheOfficerShownAfterSearching_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("texts");     // searched in turn, one "查" each
+        QTest::addColumn<QString>("name");          // the panel's name after the last
+        QTest::addColumn<QStringList>("controls");  // the editor's controls written by OK
+        QTest::addColumn<QStringList>("written");
+        const QStringList related{"tx_XXWJ(1)", "LB_XXWJ(1)"};
+        const QStringList clan{"Label7(0)", "tx_XZ"};
+        // 三田井亲武 is the last built-in row: a second "查" finds it again.
+        QTest::newRow("second search, favoured")
+            << 4 << QStringList{"三田井", "三田井"} << "三田井亲武" << related
+            << QStringList{"2305", "三田井亲武"};
+        QTest::newRow("second search, blood clan")
+            << 99 << QStringList{"三田井", "三田井"} << "三田井亲武" << clan
+            << QStringList{"三田井亲武", "999"};
+        // 蠣崎季広 (row 1) lies before the last hit (row 339): the search goes round.
+        QTest::newRow("hit before the last, favoured")
+            << 4 << QStringList{"织田", "蠣崎"} << "蠣崎季広" << related
+            << QStringList{"0", "蠣崎季広"};
+        QTest::newRow("hit before the last, blood clan")
+            << 99 << QStringList{"织田", "蠣崎"} << "蠣崎季広" << clan
+            << QStringList{"蠣崎季広", "0"};
+    }
+
+    void pickerOkTakesTheOfficerShownAfterSearching() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, name);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, written);
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        run->dialogs().openPicker(mode);
+        HistoricalPicker& picker = *run->dialogs().picker();
+        for (const QString& text : texts) {
+            Child<QLineEdit>(picker, "Tx_ser")->setText(text);
+            Click(picker, "Command3");
+        }
+        QCOMPARE(Text(picker, "tx_4W(4)"), name);
+        QCOMPARE(NameOfRow(picker, picker.selectedRow()), name);
+        Click(picker, "Command1");
+        QVERIFY(!picker.isVisible());
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(Text(run->editor(), controls[i]), written[i]);
+    }
+
+    void pickerPanelShowsTheSelectionOnly() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        run->dialogs().openPicker(4);
+        HistoricalPicker& picker = *run->dialogs().picker();
+        QVERIFY(picker.selectRow(339));
+        QCOMPARE(Text(picker, "tx_4W(0)"), QStringLiteral("100"));
+        // "无" shows itself, not the abilities of the officer shown before.
+        QVERIFY(picker.selectRow(0));
+        QCOMPARE(Text(picker, "tx_4W(4)"), QStringLiteral("无"));
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(Text(picker, QStringLiteral("tx_4W(%1)").arg(k)), QString());
+
+        // A search text that hides the selected row moves the selection to a row still listed,
+        // or drops it when none is; the panel follows either way, and OK then writes nothing.
+        QVERIFY(picker.selectRow(339));
+        QVERIFY(!Child<QLabel>(picker, "Picture2")->pixmap().isNull());
+        const QString favoured = Text(editor, "tx_XXWJ(1)");
+        auto* search = Child<QLineEdit>(picker, "Tx_ser");
+        search->setText(QStringLiteral("三田井"));
+        QCOMPARE(picker.list_->model()->rowCount(), 1);
+        QCOMPARE(Text(picker, "tx_4W(4)"), NameOfRow(picker, picker.selectedRow()));
+        search->setText(QStringLiteral("上杉"));
+        QCOMPARE(picker.selectedRow(), -1);
+        QCOMPARE(Text(picker, "tx_4W(4)"), QString());
+        QCOMPARE(Text(picker, "tx_4W(0)"), QString());
+        QVERIFY(Child<QLabel>(picker, "Picture2")->pixmap().isNull());
+        Click(picker, "Command1");
+        QCOMPARE(Text(editor, "tx_XXWJ(1)"), favoured);
     }
 
     void bloodClanIsTakenFromARosterOfficer() {

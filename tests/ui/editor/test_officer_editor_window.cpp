@@ -35,6 +35,26 @@ namespace {
 
 const QString kEighteen = QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未");
 
+// Chooses an option tile by the mouse, a key, or an assistive tool's action.
+void Choose(QAbstractButton* tile, const QString& way) {
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(tile, Qt::LeftButton);
+    } else if (way == QLatin1String("Space") || way == QLatin1String("Enter")) {
+        tile->setFocus();
+        QTest::keyClick(tile, way == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        // Enter clicks the way Qt animates a click: down first, the click when it comes up.
+        QTRY_VERIFY(!tile->isDown());
+    } else {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(tile)->actionInterface();
+        QVERIFY(actions);
+        const QString action = way == QLatin1String("Toggle")
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+    }
+}
+
 }  // namespace
 
 class OfficerEditorWindowTest : public QObject {
@@ -337,6 +357,64 @@ class OfficerEditorWindowTest : public QObject {
         // Answering No adds nothing.
         Click(editor, "Pic_YN(1)");
         QCOMPARE(run->document().table().officerCount, 1);
+    }
+
+    // A click, Space, Enter and an assistive tool's toggle or press choose alike: the tile alone is
+    // checked in its group and the editor keeps its value, also when the chosen tile is chosen
+    // again.
+    void optionTilesChooseAlikeWhateverWayTheyArePressed_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"mouse", "Space", "Enter", "Toggle", "Press"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+
+    void optionTilesChooseAlikeWhateverWayTheyArePressed() {
+        QFETCH(QString, way);
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        OfficerEditorWindow& editor = run->editor();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        const struct {
+            const char* group;
+            int tiles;
+            int chosen;
+            std::int32_t OfficerForm::*value;
+            int expected;
+        } cases[] = {
+            {"Pic_opt(%1)", 2, 0, &OfficerForm::selectedGender, 0},     // 女, from 男
+            {"Pic_opt_SF(%1)", 2, 1, &OfficerForm::selectedStatus, 3},  // 浪人, from 家臣
+            {"Pic_opt_CZ(%1)", 8, 6, &OfficerForm::selectedOrigin, 6},  //
+        };
+        for (const auto& c : cases) {
+            const QString group = QString::fromLatin1(c.group);
+            auto* tile = Child<QAbstractButton>(editor, group.arg(c.chosen));
+            QVERIFY(editor.form().*c.value != c.expected);
+            for (int time = 0; time < 2; ++time) {
+                Choose(tile, way);
+                QCOMPARE(editor.form().*c.value, c.expected);
+                for (int i = 0; i < c.tiles; ++i) {
+                    QCOMPARE(Child<QAbstractButton>(editor, group.arg(i))->isChecked(),
+                             i == c.chosen);
+                }
+            }
+        }
+        QCOMPARE(editor.selectedGender(), 0);
+    }
+
+    void optionAndVoiceCaptionsAreAtLeastNinePixels() {
+        Game game(false);
+        auto run = OfficerEditorRun::Open(game.ctx, {});
+        const QList<OptionTile*> tiles = run->editor().findChildren<OptionTile*>();
+        QCOMPARE(tiles.size(), 2 + 8 + 2 + static_cast<int>(kVoiceEntries.size()));
+        QList<QWidget*> drawn(tiles.begin(), tiles.end());
+        drawn << Child(run->editor(), "Pic_Sen");  // the voice header
+        for (QWidget* tile : drawn) {
+            for (const bool selected : {false, true}) {
+                QVERIFY2(OptionPictureFont(tile->height(), selected).pixelSize() >= 9,
+                         qPrintable(tile->objectName()));
+            }
+        }
     }
 
     void picturesButtonsAreNamedAndPressedByKeys() {
