@@ -206,6 +206,9 @@ TEST(BuildSlot, UnchangedTextsKeepTheirStoredBytes) {
          [](OfficerRecord& r) {
              SetBytes(r.familyReading, "  " + ToGameText(Gbk("おだ"), kEditionJP) + " ");
          }},
+        // Shown as "Ab1ノブ", which would be stored full-width: Ａｂ１ノブ.
+        {"jp one-byte letters, digits and half-width katakana", kEditionJP, UiScript::GB,
+         [](OfficerRecord& r) { SetBytes(r.givenName, std::string("Ab1\xC9\xCC\xDE")); }},
         {"tc form lost through Simplified", kEditionTC, UiScript::FT,
          [](OfficerRecord& r) { SetBytes(r.givenName, std::string("\xAB\xE1\xA5\xD0")); }},
         {"tc biography through BIG5 code", kEditionTC, UiScript::BIG,
