@@ -167,6 +167,9 @@ TEST(NumberOfTextTest, LeadingNumberRoundedToWhole) {
         {"99999999999", std::numeric_limits<std::int32_t>::max()},
         {"-99999999999", std::numeric_limits<std::int32_t>::min()},
         {"1e999999", std::numeric_limits<std::int32_t>::max()},
+        {"-1e400", std::numeric_limits<std::int32_t>::min()},
+        {"1e-400", 0},
+        {"-1e-400", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(NumberOfText(text), value) << text;
