@@ -53,6 +53,10 @@ std::string GameCharacters(const std::string& cp936, Edition edition) {
 
 }  // namespace
 
+const char* ExportGameNameQuestion(Edition edition) {
+    return edition == kEditionTC ? msg::kExportGameNameQuestionTc : msg::kExportGameNameQuestion;
+}
+
 OfficerWorkspace::OfficerWorkspace(Edition edition, OfficerWorkspaceFiles files)
     : edition_(edition),
       files_(std::move(files)),
