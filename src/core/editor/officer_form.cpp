@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/config/paths.h"
-#include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"
 
 namespace kestrix {
@@ -205,7 +204,7 @@ ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
     form.distributionItem = DistributedNames::ItemOfDistribution(c.distribution).value_or(0);
     form.distribution = c.distribution >= kFirstDistribution ? Decimal(c.distribution) : "-1";
 
-    form.bloodClanLabel = Utf8ToCp936(c.bloodClan >= 0 ? "有血族" : "无血族");
+    form.bloodClanLabel = FixedTextInScript(c.bloodClan >= 0 ? "有血族" : "无血族", script);
     form.bloodClan = Decimal(c.bloodClan);
     form.style = c.styleIndex;
 

@@ -54,6 +54,10 @@ std::string GameCharacters(const std::string& cp936, Edition edition) {
 
 }  // namespace
 
+const char* ExportGameNameQuestion(Edition edition) {
+    return edition == kEditionTC ? msg::kExportGameNameQuestionTc : msg::kExportGameNameQuestion;
+}
+
 OfficerWorkspace::OfficerWorkspace(Edition edition, OfficerWorkspaceFiles files)
     : edition_(edition),
       files_(std::move(files)),
@@ -63,7 +67,7 @@ OfficerWorkspace::OfficerWorkspace(Edition edition, OfficerWorkspaceFiles files)
 OfficerForm OfficerWorkspace::DefaultForm() const {
     OfficerForm form;
     form.script = script_;
-    const auto shown = [this](const char* utf8) { return ToUiScript(Utf8ToCp936(utf8), script_); };
+    const auto shown = [this](const char* utf8) { return FixedTextInScript(utf8, script_); };
     form.names = {shown("新"), shown("武将")};
     form.readings = {shown("ぁぉぇお"), shown("きこぜづ")};
     form.biographyEnabled = {true, true, true, true};

@@ -37,6 +37,10 @@ struct TableLoadInfo {
     std::string rosterNote;  // UTF-8, when the built-in roster table could not be read
 };
 
+// The question before an export whether the file is named in the game's code: Shift-JIS for the
+// Japanese edition, BIG5 for the Traditional-Chinese one (UTF-8, from the catalogue).
+const char* ExportGameNameQuestion(Edition edition);
+
 class OfficerWorkspace {
   public:
     OfficerWorkspace(Edition edition, OfficerWorkspaceFiles files);

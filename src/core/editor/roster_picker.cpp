@@ -59,7 +59,7 @@ PickerOutcome PickerOk(int pickerMode, int row, const HistoricalRoster& roster) 
     if (pickerMode == kBloodClanPickerMode) {
         if (row >= 1 && cells != nullptr && !TrimSpaces(cells->bloodClan).empty())
             return PickBloodClan{roster.ShownName(row), cells->bloodClan, std::to_string(row)};
-        return PickBloodClan{Utf8ToCp936("无血族"), "-1", "-1"};
+        return PickBloodClan{FixedTextInScript("无血族", roster.script()), "-1", "-1"};
     }
     if (pickerMode < kAffinityPickerMode || pickerMode > kFatherPickerMode)
         return PickNothing{};

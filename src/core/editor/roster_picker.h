@@ -53,7 +53,7 @@ struct PickRelatedOfficer {
     RelatedOfficerView officer;
 };
 struct PickBloodClan {
-    std::string label;  // Label7(0): the source's name, or "无血族" (code page 936)
+    std::string label;  // Label7(0): the source's name, or "无血族", in the roster's script
     std::string value;  // tx_XZ
     std::string row;    // Label7(2): the source's roster row, or "-1"
 };

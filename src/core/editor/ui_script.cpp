@@ -1,6 +1,7 @@
 #include "core/editor/ui_script.h"
 
 #include "core/encoding/encoding.h"
+#include "core/encoding/unicode.h"
 
 namespace kestrix {
 
@@ -26,6 +27,10 @@ std::string FromUiScript(std::string_view shown, UiScript script) {
             break;
     }
     return std::string(shown);
+}
+
+std::string FixedTextInScript(std::string_view utf8, UiScript script) {
+    return ToUiScript(Utf8ToCp936(utf8), script);
 }
 
 }  // namespace kestrix

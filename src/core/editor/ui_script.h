@@ -16,4 +16,8 @@ std::string ToUiScript(std::string_view simplified, UiScript script);
 // A text shown in the script back to Simplified.
 std::string FromUiScript(std::string_view shown, UiScript script);
 
+// A fixed text of the program (UTF-8, Simplified) as the script shows it, in the same bytes as
+// every other text an editor value holds (BIG5 for BIG): a label the editor fills from core.
+std::string FixedTextInScript(std::string_view utf8, UiScript script);
+
 }  // namespace kestrix

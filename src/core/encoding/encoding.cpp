@@ -207,6 +207,83 @@ void PutSjisUnit(std::string& out, std::string_view text, std::size_t i) {
     // Control bytes and stray lead bytes have no place in the game's texts.
 }
 
+// SjisToGbk of one two-byte unit: the GBKN.dat entry of its array, a full-width space for a code
+// without a place, nothing for a lead byte that no array covers.
+void PutGbkOfSjis(std::string& out, unsigned lead, unsigned trail) {
+    constexpr std::uint16_t kFullWidthSpace = 0xA1A1;
+    const SjisArray* array = nullptr;
+    for (const auto& a : kSjisArrays) {
+        if (lead >= a.firstLead && lead <= a.lastLead)
+            array = &a;
+    }
+    if (!array)
+        return;
+    int column = -1;
+    if (trail >= 0x40 && trail <= 0x7E)
+        column = static_cast<int>(trail - 0x40);
+    if (trail >= 0x80 && trail <= 0xFC)
+        column = static_cast<int>(trail - 0x41);
+    const int index = static_cast<int>(lead - array->firstLead) * 188 + column - array->skip;
+    if (column < 0 || index < 0 || index >= array->entries) {
+        Put(out, kFullWidthSpace);
+    } else {
+        Put(out, gJisGbk.gbkn[array->offset + static_cast<std::size_t>(index)]);
+    }
+}
+
+// The full-width Shift-JIS codes of the half-width katakana 0xA1..0xDF (。「」、・ヲァ … ン゛゜),
+// which GBK has only in their full-width form.
+constexpr std::uint16_t kFullWidthKatakana[] = {
+    0x8142, 0x8175, 0x8176, 0x8141, 0x8145, 0x8392, 0x8340, 0x8342, 0x8344, 0x8346, 0x8348,
+    0x8383, 0x8385, 0x8387, 0x8362, 0x815B, 0x8341, 0x8343, 0x8345, 0x8347, 0x8349, 0x834A,
+    0x834C, 0x834E, 0x8350, 0x8352, 0x8354, 0x8356, 0x8358, 0x835A, 0x835C, 0x835E, 0x8360,
+    0x8363, 0x8365, 0x8367, 0x8369, 0x836A, 0x836B, 0x836C, 0x836D, 0x836E, 0x8371, 0x8374,
+    0x8377, 0x837A, 0x837D, 0x837E, 0x8380, 0x8381, 0x8382, 0x8384, 0x8386, 0x8388, 0x8389,
+    0x838A, 0x838B, 0x838C, 0x838D, 0x838F, 0x8393, 0x814A, 0x814B,
+};
+constexpr unsigned kVoicedMark = 0xDE;      // ﾞ
+constexpr unsigned kSemiVoicedMark = 0xDF;  // ﾟ
+
+// The full-width code of the half-width katakana at `i`, with a voiced or semi-voiced mark that
+// follows taken into it where the full-width set has the combined letter (ｶﾞ → ガ, ﾊﾟ → パ,
+// ｳﾞ → ヴ); `length` tells how many bytes it took.
+std::uint16_t FullWidthKatakana(std::string_view text, std::size_t i, std::size_t& length) {
+    const unsigned byte = Byte(text, i);
+    const auto code = kFullWidthKatakana[byte - 0xA1];
+    length = 1;
+    if (i + 1 >= text.size())
+        return code;
+    const unsigned mark = Byte(text, i + 1);
+    const bool voicedRow = (byte >= 0xB6 && byte <= 0xC4) || (byte >= 0xCA && byte <= 0xCE);
+    if (mark == kVoicedMark && (voicedRow || byte == 0xB3)) {
+        length = 2;
+        return byte == 0xB3 ? std::uint16_t{0x8394} : static_cast<std::uint16_t>(code + 1);
+    }
+    if (mark == kSemiVoicedMark && byte >= 0xCA && byte <= 0xCE) {
+        length = 2;
+        return static_cast<std::uint16_t>(code + 2);
+    }
+    return code;
+}
+
+// SjisToGbk of the one-byte character at `i`: printable ASCII as itself, half-width katakana as
+// its full-width form, 0x00 as itself (the game's text ends there); other bytes have no shape
+// and give nothing. Returns the bytes taken.
+std::size_t PutGbkOfSjisByte(std::string& out, std::string_view text, std::size_t i) {
+    const unsigned byte = Byte(text, i);
+    if ((byte >= 0x20 && byte <= 0x7E) || byte == 0) {
+        out.push_back(text[i]);
+        return 1;
+    }
+    if (byte >= 0xA1 && byte <= 0xDF) {
+        std::size_t length = 1;
+        const std::uint16_t code = FullWidthKatakana(text, i, length);
+        PutGbkOfSjis(out, code >> 8, code & 0xFF);
+        return length;
+    }
+    return 1;
+}
+
 bool EnsureGbBig5() {
     // A retry: whoever loaded the tables first has told the player what is missing.
     if (!gGbBig5.loaded)
@@ -259,37 +336,18 @@ std::string GbkToSjis(std::string_view text) {
 std::string SjisToGbk(std::string_view text) {
     if (!gJisGbk.loaded || IsBlank(text))
         return {};
-    constexpr std::uint16_t kFullWidthSpace = 0xA1A1;
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const unsigned lead = Byte(text, i);
         // A 0x7F after a lead byte is a damaged character: it is read as one unit and shown as a
         // full-width space rather than dropped, like any other code without a place.
-        if (lead < 0x81 || lead > 0xFE || i + 1 >= text.size() || Byte(text, i + 1) < 0x40 ||
-            Byte(text, i + 1) > 0xFE) {
-            ++i;
-            continue;
-        }
-        const unsigned trail = Byte(text, i + 1);
-        i += 2;
-        const SjisArray* array = nullptr;
-        for (const auto& a : kSjisArrays) {
-            if (lead >= a.firstLead && lead <= a.lastLead)
-                array = &a;
-        }
-        if (!array)
-            continue;
-        int column = -1;
-        if (trail >= 0x40 && trail <= 0x7E)
-            column = static_cast<int>(trail - 0x40);
-        if (trail >= 0x80 && trail <= 0xFC)
-            column = static_cast<int>(trail - 0x41);
-        const int index = static_cast<int>(lead - array->firstLead) * 188 + column - array->skip;
-        if (column < 0 || index < 0 || index >= array->entries) {
-            Put(out, kFullWidthSpace);
+        if (GameUnitLength(text, i, kEditionJP) == 2 && Byte(text, i + 1) >= 0x40 &&
+            Byte(text, i + 1) <= 0xFE) {
+            PutGbkOfSjis(out, lead, Byte(text, i + 1));
+            i += 2;
         } else {
-            Put(out, gJisGbk.gbkn[array->offset + static_cast<std::size_t>(index)]);
+            i += PutGbkOfSjisByte(out, text, i);
         }
     }
     return out;

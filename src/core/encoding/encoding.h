@@ -42,8 +42,12 @@ inline constexpr std::uint16_t kGbkPlaceholder = 0xA1FE;   // 〓
 // GBK <-> Shift-JIS (tables JISN.dat and GBKN.dat). Until loaded completely, conversions give
 // empty results instead of reading outside the tables. Toward the game, a printable ASCII character
 // is written as its full-width form (Ｍ, １, the full-width space), which the game shows; other
-// one-byte units have no place in the game's texts. A table file that is missing, unreadable or
-// short is msg::kCodeTablesNotLoaded naming the folder, with one line a file as the reason.
+// one-byte units have no place in the game's texts. From the game, the text is walked by
+// Shift-JIS characters and none the game shows is dropped: printable ASCII reads as itself, a
+// half-width katakana as its full-width form (a voiced mark joined to the letter before it where
+// that letter has a voiced form), and 0x00 stays, since the game's text ends there. A table file
+// that is missing, unreadable or short is msg::kCodeTablesNotLoaded naming the folder, with one
+// line a file as the reason.
 Outcome<> LoadJisGbkTables(const std::filesystem::path& folder);
 bool JisGbkTablesLoaded();
 std::string GbkToSjis(std::string_view text);

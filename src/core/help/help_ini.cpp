@@ -137,7 +137,7 @@ HelpPicture ResolveHelpPicture(std::string_view value, std::string_view programF
     }
     // A number no library can hold draws nothing, as a number past the library's end does.
     const double n = std::round(LeadingNumber(std::string_view(trimmed).substr(numberAt)));
-    const bool drawable = std::isfinite(n) && n >= 0 && n <= std::numeric_limits<int>::max();
+    const bool drawable = n >= 0 && n <= std::numeric_limits<int>::max();
     picture.index = drawable ? static_cast<int>(n) : -1;
     return picture;
 }

@@ -150,6 +150,8 @@ inline constexpr const char* kExportNameInvalid =
     "武将的姓名含有文件名不能使用的字符（/ \\ : * ? \" < > | 或控制字符），无法导出。";
 inline constexpr const char* kExportQuestion = kAddQuestion;  // the same words as Add
 inline constexpr const char* kExportGameNameQuestion = "需要保存为日文码文件名吗？";
+// The same question for the Traditional-Chinese edition, whose game code is BIG5.
+inline constexpr const char* kExportGameNameQuestionTc = "需要保存为BIG5码文件名吗？";
 inline constexpr const char* kExportReplaceQuestion =
     "武将文件[%1]已经存在，要用这名武将替换它吗？";
 inline constexpr const char* kExportDone = "导出完成";

@@ -60,8 +60,6 @@ void StoreBiographyLine(OfficerRecord& record, std::size_t line, std::string_vie
 
 std::int32_t NumberOfText(std::string_view text) {
     const double rounded = std::nearbyint(LeadingNumber(text));  // half to even
-    if (std::isnan(rounded))
-        return 0;
     if (rounded <= std::numeric_limits<std::int32_t>::min()) {
         return std::numeric_limits<std::int32_t>::min();
     }

@@ -1,7 +1,9 @@
 #include "core/text/text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -12,6 +14,8 @@ namespace {
 char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 double RadixNumber(std::string_view digits, int radix) {
     double value = 0;
@@ -25,9 +29,34 @@ double RadixNumber(std::string_view digits, int radix) {
             d = c - 'A' + 10;
         if (d < 0 || d >= radix)
             break;
+        if (value > (kLargest - d) / radix)
+            return kLargest;
         value = value * radix + d;
     }
     return value;
+}
+
+// Whether a decimal number that a double cannot hold is too large for it (else too small): the
+// place of its first significant digit, moved by the exponent, is above the units. `mantissa` is
+// "[-]digits[.digits]", `exponent` "[-]digits" or empty.
+bool TooLargeForDouble(std::string_view mantissa, std::string_view exponent) {
+    if (mantissa.starts_with('-'))
+        mantissa.remove_prefix(1);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string_view::npos)
+        return false;  // 0
+    // The power of ten of the first significant digit; the text is short enough for an int64.
+    std::int64_t place = firstDigit < point ? static_cast<std::int64_t>(point - firstDigit) - 1
+                                            : -static_cast<std::int64_t>(firstDigit - point);
+    const bool negative = exponent.starts_with('-');
+    if (negative)
+        exponent.remove_prefix(1);
+    std::int64_t power = 0;
+    for (const char c : exponent)
+        power = std::min<std::int64_t>(power * 10 + (c - '0'), std::int64_t{1} << 50);
+    place += negative ? -power : power;
+    return place > 0;
 }
 
 }  // namespace
@@ -77,6 +106,7 @@ double LeadingNumber(std::string_view text) {
     }
     if (!digits)
         return 0;
+    const std::size_t mantissaEnd = number.size();
     if (i < s.size() && (AsciiUpper(s[i]) == 'E' || AsciiUpper(s[i]) == 'D')) {
         std::string exponent = "e";
         std::size_t j = i + 1;
@@ -94,9 +124,16 @@ double LeadingNumber(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
-    // Too large for a number: neither 0 nor 1, so no mode is chosen.
-    if (ec == std::errc::result_out_of_range)
-        return HUGE_VAL;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone: too large is the largest double (neither 0 nor 1,
+        // so no mode is chosen), too small is 0, never an infinity that a reader takes further.
+        const std::string_view read(number);
+        const std::string_view exponent =
+            mantissaEnd < read.size() ? read.substr(mantissaEnd + 1) : std::string_view();
+        if (!TooLargeForDouble(read.substr(0, mantissaEnd), exponent))
+            return 0;
+        return number.starts_with('-') ? -kLargest : kLargest;
+    }
     if (ec != std::errc())
         return 0;
     return value;

@@ -9,7 +9,9 @@ namespace kestrix {
 
 // The numeric value of a text the way the game's tools read numbers: blanks, tabs and line feeds
 // are ignored, then an optional sign, digits, a fraction and an exponent (or &H / &O radix
-// prefixes); reading stops at the first other character. Empty or non-numeric text is 0.
+// prefixes); reading stops at the first other character. Empty or non-numeric text is 0. The
+// result is always finite: a number too small for a double reads as 0, one too large as the
+// largest double of its sign, which every reader's range refuses.
 double LeadingNumber(std::string_view text);
 
 // Removes leading and trailing spaces (only spaces, as the program's tools trim).

@@ -1041,8 +1041,8 @@ void OfficerEditorWindow::exportOfficer() {
     const ShownOfficer* keep = shown ? &*shown : nullptr;
     if (!confirmStore(values, keep, FromUtf8(msg::kExportQuestion), false))
         return;
-    const bool gameName =
-        ctx_.shell.question(this, kPromptTitle, FromUtf8(msg::kExportGameNameQuestion));
+    const bool gameName = ctx_.shell.question(
+        this, kPromptTitle, FromUtf8(ExportGameNameQuestion(document_.edition())));
     const Outcome<std::filesystem::path> path = document_.exportPath(values, gameName);
     if (!path) {
         reportProblem(path.problem());

@@ -223,8 +223,9 @@ TEST(PickerOk, AffinityMustBeChosenAndNothingChosenWritesNothing) {
     EXPECT_TRUE(std::holds_alternative<PickNothing>(PickerOk(4, 99999, roster)));
 }
 
+// The label comes in the roster's script, as the editor shows every label it is given.
 TEST(PickerOk, BloodClanFromTheRowOrNone) {
-    const HistoricalRoster roster =
+    HistoricalRoster roster =
         NamedRoster({{339, Named("织田信长", "0", "44")}, {10, Named("无名", "3", "  ")}});
     const struct {
         int row;
@@ -235,13 +236,16 @@ TEST(PickerOk, BloodClanFromTheRowOrNone) {
         {339, "织田信长", "44", "339"}, {10, "无血族", "-1", "-1"}, {338, "无血族", "-1", "-1"},
         {0, "无血族", "-1", "-1"},      {-1, "无血族", "-1", "-1"},
     };
-    for (const auto& c : cases) {
-        const PickerOutcome outcome = PickerOk(kBloodClanPickerMode, c.row, roster);
-        const auto* clan = std::get_if<PickBloodClan>(&outcome);
-        ASSERT_NE(clan, nullptr) << c.row;
-        EXPECT_EQ(Utf8(clan->label), c.label) << c.row;
-        EXPECT_EQ(clan->value, c.value) << c.row;
-        EXPECT_EQ(clan->row, c.rowText) << c.row;
+    for (const UiScript script : {UiScript::GB, UiScript::BIG, UiScript::FT}) {
+        roster.ShowIn(script);
+        for (const auto& c : cases) {
+            const PickerOutcome outcome = PickerOk(kBloodClanPickerMode, c.row, roster);
+            const auto* clan = std::get_if<PickBloodClan>(&outcome);
+            ASSERT_NE(clan, nullptr) << c.row;
+            EXPECT_EQ(clan->label, FixedTextInScript(c.label, script)) << c.row;
+            EXPECT_EQ(clan->value, c.value) << c.row;
+            EXPECT_EQ(clan->row, c.rowText) << c.row;
+        }
     }
 }
 

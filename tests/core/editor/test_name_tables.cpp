@@ -104,6 +104,18 @@ TEST(HistoricalRoster, StandInsShowTheirOfficerNumberAndNoFace) {
     EXPECT_EQ(RosterPicture(339, *roster.Row(339)), (PortraitPicture{PortraitSet::Main, 0}));
 }
 
+// A portrait cell with a number too small for a double reads as 0, one too large as the largest
+// 32-bit number, as every other number beyond that range.
+TEST(HistoricalRoster, PortraitNumbersBeyondADoubleReadAsTheirEnds) {
+    const auto picture = [](const char* cell, int row) {
+        return RosterPicture(row, RosterRow{"x", cell, "1", "1", "1", "1", "x", ""});
+    };
+    for (const int row : {339, HistoricalRoster::kFirstNewOfficerRow}) {
+        EXPECT_EQ(picture("1e-400", row), picture("0", row)) << row;
+        EXPECT_EQ(picture("1e400", row), picture("99999999999", row)) << row;
+    }
+}
+
 TEST(HistoricalRoster, PlaceholderRangesEndWhereTheyShould) {
     for (int r : {1193, 1500, 1506, 1600, 1666, 1692, 2000, 2071, 2200, 2213, 2240}) {
         EXPECT_TRUE(HistoricalRoster::IsPlaceholderRow(r)) << r;

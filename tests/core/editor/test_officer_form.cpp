@@ -141,6 +141,12 @@ TEST(ShowSlot, YearsBarsAndOptions) {
     form.biographyEnabled[0] = false;
     ShowSlot(slot, kEditionJP, UiScript::GB, roster, form);
     EXPECT_EQ(Utf8(form.bloodClanLabel), "无血族");
+    // Like every text of the values, the label is in the script's bytes.
+    for (const UiScript script : {UiScript::BIG, UiScript::FT}) {
+        OfficerForm shown;
+        ShowSlot(slot, kEditionJP, script, roster, shown);
+        EXPECT_EQ(Utf8(FromUiScript(shown.bloodClanLabel, script)), "无血族");
+    }
     EXPECT_EQ(form.distributionItem, 0);
     EXPECT_EQ(form.distribution, "-1");
     // An empty first line leaves its box as it was.
@@ -206,6 +212,9 @@ TEST(BuildSlot, UnchangedTextsKeepTheirStoredBytes) {
          [](OfficerRecord& r) {
              SetBytes(r.familyReading, "  " + ToGameText(Gbk("おだ"), kEditionJP) + " ");
          }},
+        // Shown as "Ab1ノブ", which would be stored full-width: Ａｂ１ノブ.
+        {"jp one-byte letters, digits and half-width katakana", kEditionJP, UiScript::GB,
+         [](OfficerRecord& r) { SetBytes(r.givenName, std::string("Ab1\xC9\xCC\xDE")); }},
         {"tc form lost through Simplified", kEditionTC, UiScript::FT,
          [](OfficerRecord& r) { SetBytes(r.givenName, std::string("\xAB\xE1\xA5\xD0")); }},
         {"tc biography through BIG5 code", kEditionTC, UiScript::BIG,

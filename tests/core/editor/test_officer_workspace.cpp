@@ -147,6 +147,12 @@ TEST(OfficerWorkspaceTest, UndoAndRedoOfAChangeKeepTheNameTablesInStep) {
     EXPECT_EQ(Utf8(game.workspace.names().distributed.Item(2)), "羽柴秀吉");
 }
 
+// The export asks for a file name in the game's code, which the question names by edition.
+TEST(OfficerWorkspaceTest, ExportQuestionNamesTheGameCodeOfTheEdition) {
+    EXPECT_STREQ(ExportGameNameQuestion(kEditionJP), "需要保存为日文码文件名吗？");
+    EXPECT_STREQ(ExportGameNameQuestion(kEditionTC), "需要保存为BIG5码文件名吗？");
+}
+
 TEST(OfficerWorkspaceTest, ExportNamesTheFileAndImportShowsTheSameOfficer) {
     for (const Edition edition : {kEditionJP, kEditionTC}) {
         SCOPED_TRACE(edition);

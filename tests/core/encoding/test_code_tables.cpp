@@ -1,8 +1,10 @@
 // The generated code tables of the program folder, held against ICU's converters.
 
 #include <gtest/gtest.h>
+#include <unicode/unorm2.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/config/paths.h"
@@ -218,6 +220,72 @@ TEST_F(CodeTablesTest, LatinLettersAndDigitsReachTheJapaneseEditionFullWidth) {
         const std::string game = ToGameText(gbk_.FromUtf8(c.screen), kEditionJP);
         EXPECT_EQ(game, sjis_.FromUtf8(c.japan)) << c.screen;
         EXPECT_EQ(FromGameText(game, kEditionJP), gbk_.FromUtf8(c.japan)) << c.screen;
+    }
+}
+
+// A text read from the game shows every character the game stored: in a Japanese text Latin
+// letters, digits and marks as themselves, half-width katakana in their full-width forms; in a
+// Traditional-Chinese text the ASCII characters as themselves.
+TEST_F(CodeTablesTest, GameTextsReadWithTheirOneByteCharacters) {
+    const struct {
+        Edition edition;
+        const char* game;    // UTF-8 of what the game stores
+        const char* screen;  // UTF-8 of what the screen shows
+    } cases[] = {
+        {kEditionJP, "Date Masamune", "Date Masamune"},
+        {kEditionJP, "No.1 $5~!", "No.1 $5~!"},
+        {kEditionJP, "伊達政宗2世", "伊達政宗2世"},
+        {kEditionJP, "A級ｻﾑﾗｲ", "A級サムライ"},
+        {kEditionJP, "ﾀﾞﾃ ﾏｻﾑﾈ", "ダテ マサムネ"},
+        {kEditionJP, "織田ﾉﾌﾞﾅｶﾞ", "織田ノブナガ"},
+        {kEditionJP, "ﾊﾟｰﾄ3", "パート3"},
+        {kEditionJP, "ｳﾞｨﾗ", "ヴィラ"},
+        {kEditionJP, "｢ﾓﾘ｣､ﾓﾄﾅﾘ｡", "「モリ」、モトナリ。"},
+        {kEditionJP, "ｱﾞ", "ア゛"},  // no voiced form: the mark stays beside the letter
+        {kEditionTC, "Date 伊達 No.1", "Date 伊达 No.1"},
+        {kEditionTC, "A國B2", "A国B2"},
+    };
+    for (const auto& c : cases) {
+        const std::string game =
+            c.edition == kEditionJP ? sjis_.FromUtf8(c.game) : big5_.FromUtf8(c.game);
+        EXPECT_EQ(FromGameText(game, c.edition), gbk_.FromUtf8(c.screen)) << c.game;
+    }
+}
+
+// Every half-width katakana reads as its full-width form (NFKC's, the marks ﾞ ﾟ as ゛ ゜), and a
+// letter with a voiced mark after it as the one letter NFKC joins them to, where Shift-JIS has it.
+TEST_F(CodeTablesTest, HalfWidthKatakanaReadAsTheirFullWidthForms) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    // The Shift-JIS code of the one character NFKC makes of `units`, or none.
+    const auto fullWidth = [&](std::u16string units) -> std::optional<std::string> {
+        UChar out[8];
+        UErrorCode s = U_ZERO_ERROR;
+        const int32_t n = unorm2_normalize(nfkc, reinterpret_cast<const UChar*>(units.data()),
+                                           static_cast<int32_t>(units.size()), out, 8, &s);
+        if (U_FAILURE(s) || n != 1)
+            return std::nullopt;
+        const char16_t c = out[0] == 0x3099 ? u'゛' : out[0] == 0x309A ? u'゜' : out[0];
+        return sjis_.Encode(c);
+    };
+    const auto halfWidth = [](unsigned byte) {
+        return static_cast<char16_t>(0xFF61 + byte - 0xA1);
+    };
+    for (unsigned byte = 0xA1; byte <= 0xDF; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const auto wide = fullWidth(std::u16string(1, halfWidth(byte)));
+        ASSERT_TRUE(wide) << std::hex << byte;
+        ASSERT_EQ(wide->size(), 2u) << std::hex << byte;
+        EXPECT_EQ(SjisToGbk(one), SjisToGbk(*wide)) << std::hex << byte;
+        EXPECT_NE(SjisToGbk(one), gbk_.FromUtf8("〓")) << std::hex << byte;
+        for (const unsigned mark : {0xDEu, 0xDFu}) {
+            const std::string pair = one + static_cast<char>(mark);
+            const auto joined = fullWidth({halfWidth(byte), halfWidth(mark)});
+            const std::string expected =
+                joined ? SjisToGbk(*joined) : SjisToGbk(one) + SjisToGbk(std::string(1, mark));
+            EXPECT_EQ(SjisToGbk(pair), expected) << std::hex << byte << " " << mark;
+        }
     }
 }
 

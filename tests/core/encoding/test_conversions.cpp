@@ -38,6 +38,17 @@ unsigned GbkIndexOf(unsigned code) {
     return (lead - 0x81) * 190 + (trail <= 0x7E ? trail - 0x40 : trail - 0x41);
 }
 
+// The index in GBKN.dat of a Shift-JIS code of the first array (leads 0x81..0x84).
+unsigned SjisIndexOf(unsigned code) {
+    const unsigned trail = code & 0xFF;
+    return ((code >> 8) - 0x81) * 188 + (trail <= 0x7E ? trail - 0x40 : trail - 0x41);
+}
+
+// What SjisToGbk writes for a Shift-JIS code of the first array: its GBKN entry.
+std::string Read(unsigned sjis) {
+    return Code(kBase + SjisIndexOf(sjis));
+}
+
 // What GbkToSjis writes for a printable ASCII character: the JISN entry of its full-width form.
 std::string Wide(char ascii) {
     const unsigned code = ascii == ' '   ? 0xA1A1
@@ -161,9 +172,26 @@ TEST_F(ConversionTest, SjisToGbkPicksTheArrayOfTheLeadByte) {
         {"\x88\x7F"s, space},  // trail bytes outside both ranges
         {"\x88\xFD"s, space},
         {"\x88\xFE"s, space},
-        {"\x85\x40\x86\x40\xEB\x40\xEC\x40\xEF\x40\xF9\x40\xFD\x40\xFE\x40"s, ""},
-        {"A1\x81\x40 "s, Code(kBase)},  // one-byte units vanish
+        {"\x85\x40\x86\x40\xEB\x40\xEC\x40\xEF\x40\xF9\x40"s, ""},
         {"\x81"s, ""},
+        // One-byte characters: printable ASCII as itself, half-width katakana as the entry of
+        // its full-width code, a voiced mark joined where the letter has a voiced form.
+        {"A1\x81\x40 "s, "A1" + Code(kBase) + " "},
+        {"~\x7F\t\x80\xA0\xE0"s, "~"},    // bytes without a shape give nothing
+        {"\xFD\x40\xFE\x41\xFF"s, "@A"},  // 0xFD..0xFF lead nothing in Shift-JIS
+        {"\xB1"s, Read(0x8341)},          // ｱ → ア
+        {"\xA2\xA5\xB0"s, Read(0x8175) + Read(0x8145) + Read(0x815B)},  // ｢･ｰ → 「・ー
+        {"\xA6\xDD"s, Read(0x8392) + Read(0x8393)},                     // ｦﾝ → ヲン
+        {"\xB6\xDE\xC4\xDE"s, Read(0x834B) + Read(0x8368)},             // ｶﾞﾄﾞ → ガド
+        {"\xCA\xDF\xCE\xDE"s, Read(0x8370) + Read(0x837B)},             // ﾊﾟﾎﾞ → パボ
+        {"\xB3\xDE"s, Read(0x8394)},                                    // ｳﾞ → ヴ
+        {"\xB1\xDE\xB6\xDF"s,
+         Read(0x8341) + Read(0x814A) + Read(0x834A) + Read(0x814B)},  // ｱﾞｶﾟ: no such letters
+        {"\xDE\xDF"s, Read(0x814A) + Read(0x814B)},                   // marks on their own: ゛゜
+        {"\xB6"s, Read(0x834A)},                                      // a letter at the end
+        // 0x00 stays, where the game's text ends; a lead byte before it does not swallow it.
+        {"\x81\x40\0\x81\x40"s, Code(kBase) + "\0"s + Code(kBase)},
+        {"\x88\0A"s, "\0A"s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SjisToGbk(c.in), c.out) << testing::PrintToString(c.in);
@@ -240,7 +268,8 @@ TEST_F(ConversionTest, EditionWrappers) {
         std::string toGame;
         std::string fromGame;
     } cases[] = {
-        {" \x81\x40 "s, kEditionJP, Wide(' ') + Code(kBase) + Wide(' '), Code(kBase)},
+        // The Japanese edition reads the spaces as they are; the show rule trims them.
+        {" \x81\x40 "s, kEditionJP, Wide(' ') + Code(kBase) + Wide(' '), " " + Code(kBase) + " "},
         // The Traditional-Chinese edition converts the trimmed text: the spaces do not survive.
         {"  \xA1\xA1  "s, kEditionTC, Code(kBase), Code(kBase + 63)},
         {"\xA1\xA1"s, 2, "", ""},

@@ -146,6 +146,8 @@ TEST(HelpIni, PictureValuesNamePortraitsOrFilesBelowTheProgramFolder) {
         {"EKAO_3", HelpPictureKind::ExtendedPortrait, 3, ""},
         {"ekao_99999999999", HelpPictureKind::ExtendedPortrait, -1, ""},
         {"KAO_-4", HelpPictureKind::MainPortrait, -1, ""},
+        {"KAO_1e-400", HelpPictureKind::MainPortrait, 0, ""},  // too small for a number: 0
+        {"KAO_1e400", HelpPictureKind::MainPortrait, -1, ""},
         {"\\help\\a.png", HelpPictureKind::ImageFile, 0, "C:\\prog\\help\\a.png"},
         {"help\\a.png", HelpPictureKind::ImageFile, 0, "C:\\prog\\help\\a.png"},
         {" KAO5.bmp ", HelpPictureKind::ImageFile, 0, "C:\\prog\\KAO5.bmp"},

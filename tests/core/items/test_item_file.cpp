@@ -113,11 +113,14 @@ TEST_F(ItemFileTest, NameRuleDecidesTheCount) {
     PutName(file, 0, "   ");                   // spaces only: empty
     PutName(file, 1, std::string("\0XY", 3));  // first byte 0x00: empty
     PutName(file, 2, " \x81\x40 ");            // a full-width space is a character
-    PutName(file, 4, "Z");                     // single bytes have no place in a game name: empty
+    PutName(file, 4, "\t\x7F");                // bytes without a shape show nothing: empty
+    PutName(file, 5, "Z");                     // a Latin letter the game shows is a name
     PutName(file, 3, "\x93\xFA\x96\x7B");      // 日本 in Shift-JIS
     const Outcome<LoadedItemFile> loaded = LoadItemFile(Write("names.13T", file), kEditionJP);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->file.itemCount, 2);
+    EXPECT_EQ(loaded->file.itemCount, 3);
+    EXPECT_TRUE(IsItemNameEmpty(loaded->file.items[4], kEditionJP));
+    EXPECT_EQ(ShowItemText(loaded->file.items[5].itemName, kEditionJP), "Z");
     EXPECT_FALSE(IsItemNameEmpty(loaded->file.items[2], kEditionJP));
     EXPECT_TRUE(IsItemNameEmpty(loaded->file.items[1], kEditionJP));
     EXPECT_EQ(Cp936ToUtf8(ShowItemText(loaded->file.items[3].itemName, kEditionJP)), "日本");

@@ -91,6 +91,12 @@ TEST_F(OfficerTextTest, ShowRule) {
          (kOdaSjis + kOdaSjis + kOdaSjis).substr(0, 11), kEditionJP, "織田織田織"},
         {"all zeros", std::string(19, '\0'), kEditionJP, ""},
         {"BIG5 shows Simplified", Field(kOdaBig5, 11), kEditionTC, "织田"},
+        // One-byte characters show: ASCII as itself, half-width katakana full-width.
+        {"Latin letters, digits and half-width katakana", Field("Ab1\xC9\xCC\xDE", 11), kEditionJP,
+         "Ab1ノブ"},
+        {"spaces around one-byte characters are trimmed", Field("  A 1 ", 19), kEditionJP, "A 1"},
+        {"the text ends at its first 0x00", Field(kOdaSjis + '\0' + "ab", 11), kEditionJP, "織田"},
+        {"ASCII in a BIG5 name", Field("A " + kOdaBig5, 11), kEditionTC, "A 织田"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cp936ToUtf8(ShowText(c.field, c.edition)), c.shown) << c.name;
@@ -161,6 +167,9 @@ TEST(NumberOfTextTest, LeadingNumberRoundedToWhole) {
         {"99999999999", std::numeric_limits<std::int32_t>::max()},
         {"-99999999999", std::numeric_limits<std::int32_t>::min()},
         {"1e999999", std::numeric_limits<std::int32_t>::max()},
+        {"-1e400", std::numeric_limits<std::int32_t>::min()},
+        {"1e-400", 0},
+        {"-1e-400", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(NumberOfText(text), value) << text;

@@ -98,10 +98,17 @@ TEST_F(ZadPathsTest, ModeValuesReadAsTheGameToolsReadThem) {
         const char* line;
         PathSource source;
     } cases[] = {
-        {"AUTOREADPATH=1", PathSource::Registry}, {"AUTOREADPATH=1;x", PathSource::Registry},
-        {"AUTOREADPATH=0", PathSource::ZadIni},   {"AUTOREADPATH=", PathSource::ZadIni},
-        {"AUTOREADPATH=yes", PathSource::ZadIni}, {";no mode", PathSource::ZadIni},
-        {"AUTOREADPATH=2", PathSource::None},     {"AUTOREADPATH=-1", PathSource::None},
+        {"AUTOREADPATH=1", PathSource::Registry},
+        {"AUTOREADPATH=1;x", PathSource::Registry},
+        {"AUTOREADPATH=0", PathSource::ZadIni},
+        {"AUTOREADPATH=", PathSource::ZadIni},
+        {"AUTOREADPATH=yes", PathSource::ZadIni},
+        {";no mode", PathSource::ZadIni},
+        {"AUTOREADPATH=2", PathSource::None},
+        {"AUTOREADPATH=-1", PathSource::None},
+        // Too small for a number reads as 0; too large is no mode.
+        {"AUTOREADPATH=1e-400", PathSource::ZadIni},
+        {"AUTOREADPATH=1e400", PathSource::None},
     };
     for (const auto& c : cases) {
         WriteBytes(folder_ / "ZAD.INI",
