@@ -276,8 +276,12 @@ Outcome<> OfficerWorkspace::CheckExchangeFile(const std::string& fileName) const
     const Outcome<fs::path> path = ExchangeFilePath(fileName);
     if (!path)
         return path.problem();
+    return CheckExchangeFileAt(*path);
+}
+
+Outcome<> OfficerWorkspace::CheckExchangeFileAt(const fs::path& path) const {
     ExchangeFile probe;
-    return ReadExchangeFile(*path, probe);
+    return ReadExchangeFile(path, probe);
 }
 
 Outcome<fs::path> OfficerWorkspace::ExportPath(const OfficerForm& values,

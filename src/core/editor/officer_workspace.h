@@ -113,8 +113,10 @@ class OfficerWorkspace {
     Outcome<> ImportExchange(const std::string& fileName);
     // The same for an exchange file anywhere (a file dropped on the editor).
     Outcome<> ImportExchangeFile(const std::filesystem::path& path);
-    // Whether an exchange file of the folder would be read: the problem an import would report.
+    // Whether an exchange file of the folder, or anywhere, would be read: the problem an import
+    // would report.
     Outcome<> CheckExchangeFile(const std::string& fileName) const;
+    Outcome<> CheckExchangeFileAt(const std::filesystem::path& path) const;
     // The file an export of these values goes to: the trimmed family and given name + ".13P" in
     // the exchange folder. With gameEncodedName the name is written in the game's characters
     // (Japanese or Traditional forms), else as shown. Refused for a name that is empty or that no

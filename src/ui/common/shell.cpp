@@ -104,7 +104,9 @@ int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& la
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     // Wide enough for the longest item, within the screen.
     const QFontMetrics metrics(dialog.font());
-    int width = metrics.horizontalAdvance(label);
+    int width = 0;
+    for (const QString& line : label.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
     for (const QString& item : items)
         width = std::max(width, metrics.horizontalAdvance(item));
     if (const QScreen* screen = dialog.screen())

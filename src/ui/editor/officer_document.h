@@ -64,6 +64,9 @@ class OfficerDocument : public QObject {
     Outcome<> checkExchangeFile(const std::string& fileName) const {
         return workspace_.CheckExchangeFile(fileName);
     }
+    Outcome<> checkExchangeFileAt(const std::filesystem::path& path) const {
+        return workspace_.CheckExchangeFileAt(path);
+    }
 
     // What the editor holds and has not stored is work too. The editor puts in the question that
     // settles it; every path that would replace or drop the editor's values (a pick, an import, a

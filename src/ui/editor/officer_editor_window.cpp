@@ -1068,9 +1068,15 @@ void OfficerEditorWindow::exportOfficer() {
 bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
     if (!IsExchangeFilePath(localPath))
         return false;
+    // A file that would be refused is told before anything is asked about the typed values.
+    const std::filesystem::path path = PathOfText(localPath);
+    if (const Outcome<> whole = document_.checkExchangeFileAt(path); !whole) {
+        reportProblem(whole.problem());
+        return false;
+    }
     if (!document_.settleTypedWork(this))
         return false;
-    const Outcome<> read = document_.importExchangeFile(PathOfText(localPath));
+    const Outcome<> read = document_.importExchangeFile(path);
     if (!read)
         reportProblem(read.problem());
     return read.ok();

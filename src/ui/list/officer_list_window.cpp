@@ -501,12 +501,15 @@ void OfficerListWindow::onExchangeSelectionChanged() {
     if (selected.isEmpty())
         return;
     const std::string name = selected.first()->data(Qt::UserRole).toByteArray().toStdString();
-    if (!document_.settleTypedWork(this)) {
+    // A file that would be refused is told before anything is asked about the typed values.
+    Outcome<> imported = document_.checkExchangeFile(name);
+    if (imported && !document_.settleTypedWork(this)) {
         const QSignalBlocker quiet(exchangeFileList_);
         exchangeFileList_->clearSelection();
         return;
     }
-    const Outcome<> imported = document_.importExchange(name);
+    if (imported)
+        imported = document_.importExchange(name);
     if (!imported)
         ctx_.shell.error(this, Msg(msg::kHintTitle), FromUtf8(imported.problem().Text()));
 }

@@ -247,9 +247,13 @@ class OfficerHoldingTest : public QObject {
         auto run = OfficerEditorRun::Open(game.ctx, MakeDockedListWindow);
         OfficerEditorWindow& editor = run->editor();
         SelectGridRow(*run, 0);
+        Child<QLineEdit>(editor, "tx_Name1(0)")->setText(QStringLiteral("丁"));
         const OfficerForm before = editor.form();
+        const std::size_t told = game.shell.shown.size();
 
+        // Refused before anything is asked about the typed name.
         QVERIFY(!Drop(editor, junk));
+        QCOMPARE(game.shell.shown.size(), told + 1);
         const QString refusal = FromUtf8(
             Problem{msg::kExchangeDamaged, junk, msg::Fill(msg::kExchangeTooShort, {"14", "387"})}
                 .Text());
@@ -260,6 +264,7 @@ class OfficerHoldingTest : public QObject {
         QCOMPARE(files->count(), 1);
         QCOMPARE(files->item(0)->text(), Msg(msg::kExchangeListDamaged).arg("JUNK.13B"));
         files->setCurrentRow(0);
+        QCOMPARE(game.shell.shown.size(), told + 2);
         QCOMPARE(game.shell.shown.back().text, refusal);
         QCOMPARE(editor.form(), before);
         QCOMPARE(run->document().currentSlot(), 0);
