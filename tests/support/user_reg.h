@@ -75,7 +75,7 @@ inline std::string UserRegText(const std::vector<RegValue>& values) {
             first = false;
         }
         out +=
-            "\"" + WineEscape(Ascii16(v.name), "\"") + "\"=\"" + WineEscape(v.text, "\"") + "\"\n";
+            '"' + WineEscape(Ascii16(v.name), "\"") + "\"=\"" + WineEscape(v.text, "\"") + "\"\n";
     }
     return out;
 }

@@ -110,7 +110,7 @@ TEST(LoadIni, FileErrorsGiveTheWarningWithTheFileName) {
     // The warning names the file as the caller gave it; a code-page-936 name comes out in UTF-8.
     // (A path's narrow string is its bytes on Linux only.)
 #ifndef _WIN32
-    const IniResult r = LoadIni(" " + (folder / "\xD0\xC2.ini").string(), "X");
+    const IniResult r = LoadIni(' ' + (folder / "\xD0\xC2.ini").string(), "X");
     EXPECT_EQ(r.warning, std::string(kWarning) + " " + (folder / "新.ini").string());
 #endif
 }

@@ -203,7 +203,7 @@ TEST_F(ConversionTest, GbToBig5TakesEveryGbkPairAndCopiesEveryOtherByte) {
         {"  ", "  "},
         {"A\xA1\xA1"
          "B"s,
-         "A" + Code(kBase) + "B"},
+         'A' + Code(kBase) + 'B'},
         {"\xA1\xFE"s, Code(kBase + 93)},
         {"\xA2\xA1"s, Code(kBase + 94)},
         {"\xF7\xFE"s, Code(kBase + 8177)},
@@ -234,7 +234,7 @@ TEST_F(ConversionTest, Big5ToGbConvertsBig5PairsAndCopiesEveryOtherByte) {
         {"\xA4\xA0"s, "\xA4\xA0"s},
         {"\xFF\x40"s, "\xFF\x40"s},
         {"\xA0\x40"s, "\xA0\x40"s},
-        {"x\xA4\x40y"s, "x" + Code(kBase + 3 * 157) + "y"},
+        {"x\xA4\x40y"s, 'x' + Code(kBase + 3 * 157) + 'y'},
         {"\xA4"s, "\xA4"s},
     };
     for (const auto& c : cases)
@@ -245,7 +245,7 @@ TEST_F(ConversionTest, CharacterFormsKeepTheByteLength) {
     EXPECT_EQ(ToTraditional("a\x81\x41"
                             "b"s,
                             2),
-              "a" + Code(kBase + 1) + "b");
+              'a' + Code(kBase + 1) + 'b');
     EXPECT_EQ(ToSimplified("\x81\x41"s, 2), Code(kBase + 23941));
     EXPECT_EQ(ToTraditional("\x81\x40"s, 2), "A ");  // filled up with a space
     EXPECT_EQ(ToTraditional("\x81\x7F\x81"s, 2), "\x81\x7F\x81"s);
@@ -370,7 +370,7 @@ TEST_F(TableLoadingTest, Big5TablesPassTextThroughAndRetryUntilTheyAreComplete) 
 
     // The next conversion loads the completed file from the same folder.
     Write(kBig5File, Indexed(14758));
-    EXPECT_EQ(Big5ToGb(text), "A" + Code(kBase + 14757) + "\xA1\x7F");
+    EXPECT_EQ(Big5ToGb(text), 'A' + Code(kBase + 14757) + "\xA1\x7F");
     EXPECT_TRUE(GbBig5TablesLoaded());
 }
 

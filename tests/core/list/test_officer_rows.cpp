@@ -47,7 +47,7 @@ TEST(OfficerRows, SlotNumberAfterOneSpaceAndTrimmedNamesJoined) {
          {std::pair{kEditionJP, "織田信長"}, std::pair{kEditionTC, "织田信长"}}) {
         OfficerSlot slot = SampleSlot(edition);
         // Spaces as the game's files hold them: single bytes around the game's text.
-        SetBytes(slot.record.familyName, " " + ToGameText(Gbk("织田"), edition) + " ");
+        SetBytes(slot.record.familyName, ' ' + ToGameText(Gbk("织田"), edition) + ' ');
         SetBytes(slot.record.givenName, ToGameText(Gbk("信长"), edition) + "  ");
         const OfficerRow row = OfficerRowOf(slot, 12, edition);
         EXPECT_EQ(row.slotText, " 12");

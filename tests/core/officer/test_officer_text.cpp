@@ -42,7 +42,7 @@ TEST_F(OfficerTextTest, StoreRule) {
         {"trimmed name", "  " + Gbk("織田") + " ", 11, kEditionJP, Field(kOdaSjis, 11)},
         {"six two-byte characters cut between characters to 10 bytes", Gbk("織田織田織田"), 11,
          kEditionJP, sixChars.substr(0, 10) + '\0'},
-        {"Latin letters become full-width in Shift-JIS", "A" + Gbk("田") + "B", 19, kEditionJP,
+        {"Latin letters become full-width in Shift-JIS", 'A' + Gbk("田") + 'B', 19, kEditionJP,
          Field("\x82\x60\x93\x63\x82\x61", 19)},
         {"empty", "", 11, kEditionJP, std::string(11, '\0')},
         {"BIG5 of the Simplified text", Gbk("织田"), 11, kEditionTC, Field(kOdaBig5, 11)},
@@ -73,7 +73,7 @@ TEST_F(OfficerTextTest, LongTextsAreCutBetweenCharacters) {
         const std::size_t kept = 1 + 2 * ((width - 1) / 2);
         EXPECT_EQ(tc.substr(kept), std::string(width - kept, '\0')) << width;
         EXPECT_EQ(Cp936ToUtf8(ShowText(tc, kEditionTC)),
-                  "a" + shown.substr(0, 3 * ((width - 1) / 2)))
+                  'a' + shown.substr(0, 3 * ((width - 1) / 2)))
             << width;
     }
 }
