@@ -155,7 +155,9 @@ fs::path OfficerWorkspace::DamagedCopyPath() const {
     std::error_code ec;
     for (int n = 1;; ++n) {
         fs::path copy = files_.editData;
-        copy += n == 1 ? std::string(".damaged") : ".damaged" + std::to_string(n);
+        copy += ".damaged";
+        if (n > 1)
+            copy += std::to_string(n);
         if (!fs::exists(copy, ec) && !ec)
             return copy;
         ec.clear();
