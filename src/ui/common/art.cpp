@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -202,6 +204,17 @@ void SetBackground(QWidget* window, const QPixmap& picture) {
     window->setAutoFillBackground(true);
 }
 
+QFont CaptionFontToFit(const QFont& font, const QString& text, qreal width) {
+    constexpr int kSmallest = 9;
+    QFont fitted = font;
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallest; --pixels) {
+        if (QFontMetricsF(fitted).horizontalAdvance(text) <= width)
+            break;
+        fitted.setPixelSize(pixels - 1);
+    }
+    return fitted;
+}
+
 QPixmap ButtonPicture(QSize size, const QString& text, ButtonState state, const QFont& font) {
     QPixmap pix(size);
     pix.fill(Qt::transparent);
@@ -258,7 +271,7 @@ QPixmap ButtonPicture(QSize size, const QString& text, ButtonState state, const 
     inner.setAlpha(110);
     p.setPen(QPen(inner, 0.8));
     p.drawRoundedRect(body.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
-    p.setFont(font);
+    p.setFont(CaptionFontToFit(font, text, body.width() - 6));
     const QRectF textRect = state == ButtonState::Pressed ? body.translated(1, 1) : body;
     DrawShadowedText(p, textRect, Qt::AlignCenter, text, textColour, QColor(40, 10, 5, 150));
     return pix;

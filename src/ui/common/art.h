@@ -52,8 +52,11 @@ QPixmap WindowBackground(QSize size, const std::vector<BackgroundLabel>& labels 
 void SetBackground(QWidget* window, const QPixmap& picture);
 
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
-// A lacquer picture button with its caption, in one of its states.
+// A lacquer picture button with its caption, in one of its states. A caption wider than the
+// button (a script switch writes longer ones) is set in CaptionFontToFit.
 QPixmap ButtonPicture(QSize size, const QString& text, ButtonState state, const QFont& font);
+// `font`, made smaller where `text` would not fit in `width` pixels, but never under 9 px.
+QFont CaptionFontToFit(const QFont& font, const QString& text, qreal width);
 
 // A button that shows a picture for each state: normal, under the mouse, pressed, disabled.
 // By default it draws ButtonPicture with its text; setPictures() gives it pictures of its own.

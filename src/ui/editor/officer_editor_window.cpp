@@ -1011,7 +1011,6 @@ bool OfficerEditorWindow::addNewOfficer() {
     }
     // The editor now holds the added officer, shown as stored.
     showSlot(document_.table().slots[static_cast<std::size_t>(document_.currentSlot())]);
-    showHeldOfficer();
     return true;
 }
 

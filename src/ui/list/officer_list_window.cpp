@@ -413,6 +413,7 @@ void OfficerListWindow::showCaptionsInScript() {
     helpMenu_->setTitle(ScriptText("帮助", script));
     tutorialAction_->setText(ScriptText("如何建立新武将", script));
     aboutAction_->setText(ScriptText("关    于", script));
+    askBeforePickAction_->setText(ScriptText(msg::kAskBeforePick, script));
     const std::pair<QAbstractButton*, const char*> captions[] = {
         {saveAllButton_, "保存数据"},
         {reloadButton_, "重新读取"},

@@ -149,6 +149,19 @@ class CommonTest : public QObject {
         QVERIFY(OptionPicture({60, 24}, "男", true).toImage() !=
                 OptionPicture({60, 24}, "男", false).toImage());
     }
+
+    // A caption that does not fit is set smaller, down to 9 px; one that fits keeps its font.
+    void captionsFitTheirButtons() {
+        QFont font = UiFont(11);
+        font.setPixelSize(14);
+        const QString caption = QStringLiteral("删除选择记录");
+        const qreal wide = QFontMetricsF(font).horizontalAdvance(caption) + 2;
+        QCOMPARE(CaptionFontToFit(font, caption, wide).pixelSize(), 14);
+        const QFont smaller = CaptionFontToFit(font, caption, wide * 0.8);
+        QVERIFY(smaller.pixelSize() < 14 && smaller.pixelSize() >= 9);
+        QVERIFY(QFontMetricsF(smaller).horizontalAdvance(caption) <= wide * 0.8);
+        QCOMPARE(CaptionFontToFit(font, caption, 10).pixelSize(), 9);
+    }
 };
 
 QTEST_MAIN(CommonTest)
