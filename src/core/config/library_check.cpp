@@ -21,4 +21,15 @@ LibraryCheck CheckLibraries(const PathSettings& paths) {
     return LibraryCheck::Ok;
 }
 
+std::vector<std::string> MissingLibraries(const PathSettings& paths) {
+    std::vector<std::string> missing;
+    for (const auto& set : {paths.KaoLibPaths(), paths.EditKaoLibPaths()}) {
+        for (const std::string& file : set) {
+            if (!FileExists(file))
+                missing.push_back(file);
+        }
+    }
+    return missing;
+}
+
 }  // namespace kestrix

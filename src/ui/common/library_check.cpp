@@ -10,7 +10,11 @@ namespace kestrix::ui {
 bool CheckLibrariesOrStartZad(AppContext& ctx, QWidget* parent) {
     if (CheckLibraries(ctx.paths) == LibraryCheck::Ok)
         return true;
-    ctx.shell.notice(parent, ProgramTitle(), FromUtf8(msg::kLibrariesMissingStartingZad));
+    // The game's own sentence, then the files it did not find.
+    QString text = FromUtf8(msg::kLibrariesMissingStartingZad);
+    for (const std::string& file : MissingLibraries(ctx.paths))
+        text += QStringLiteral("\n") + TextOfPath(NativePath(file));
+    ctx.shell.notice(parent, ProgramTitle(), text);
     StartZad(ctx.shell, parent, ctx.programFolder);
     ctx.shell.quit();
     return false;

@@ -269,7 +269,7 @@ TEST_F(ConversionTest, EditionWrappers) {
         std::string fromGame;
     } cases[] = {
         // The Japanese edition reads the spaces as they are; the show rule trims them.
-        {" \x81\x40 "s, kEditionJP, Wide(' ') + Code(kBase) + Wide(' '), " " + Code(kBase) + " "},
+        {" \x81\x40 "s, kEditionJP, Wide(' ') + Code(kBase) + Wide(' '), ' ' + Code(kBase) + ' '},
         // The Traditional-Chinese edition converts the trimmed text: the spaces do not survive.
         {"  \xA1\xA1  "s, kEditionTC, Code(kBase), Code(kBase + 63)},
         {"\xA1\xA1"s, 2, "", ""},

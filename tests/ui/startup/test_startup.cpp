@@ -22,6 +22,7 @@
 #include "ui/common/art.h"
 #include "ui/common/library_check.h"
 #include "ui/common/scripted_shell.h"
+#include "ui/common/text.h"
 #include "ui/startup/launcher.h"
 #include "ui/startup/splash.h"
 
@@ -440,9 +441,11 @@ class StartupTest : public QObject {
             return;
         }
         QVERIFY(!shell.shown.empty());
-        QCOMPARE(shell.shown[0],
-                 (Message{ProgramTitle(), QStringLiteral("主头像库没有找到,准备启动配置工具！"),
-                          MsgIcon::None, MsgButtons::Ok}));
+        // The sentence names the file not found.
+        QCOMPARE(shell.shown[0], (Message{ProgramTitle(),
+                                          QStringLiteral("主头像库没有找到,准备启动配置工具！\n") +
+                                              TextOfPath(folder / missing.toStdString()),
+                                          MsgIcon::None, MsgButtons::Ok}));
         if (zadPresent) {
             QCOMPARE(shell.shown.size(), std::size_t{1});
             QCOMPARE(shell.started, std::vector<fs::path>{ZadProgram(folder.path())});
