@@ -558,13 +558,14 @@ void OfficerEditorWindow::buildYears() {
 }
 
 void OfficerEditorWindow::buildBiography() {
-    const std::array<int, 4> tops{7680, 7980, 8260, 8540};
+    // One line under the other, none over its neighbour's border.
+    const std::array<int, 4> tops{7680, 7980, 8280, 8580};
     for (std::size_t i = 0; i < biographyLines_.size(); ++i) {
         auto* line = new BiographyLine(static_cast<int>(i), textRule(BiographyLineText(i)), this);
         line->setAccessibleName(QStringLiteral("列伝 %1").arg(i + 1));
-        line->setFont(PartFont(QStringLiteral("宋体"), 12));
+        line->setFont(PartFont(QStringLiteral("宋体"), 10.5));
         line->setStyleSheet(kGreyBox);
-        PlaceTwips(line, 8760, tops[i], 4575, 360);
+        PlaceTwips(line, 8760, tops[i], 4575, 300);
         // Under a line lies the next one: the status of the line being typed in shows above the
         // four, where the window has a free strip.
         line->showStatusWhileFocused(QPoint(Px(8760), Px(tops[0])));
@@ -615,7 +616,7 @@ void OfficerEditorWindow::buildCommands() {
     heldOfficerLabel_ = MakeLabel(this, QStringLiteral("lb_Held"), QString(),
                                   PartFont(QStringLiteral("黑体"), 10.5, true), colours::kInk);
     heldOfficerLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(heldOfficerLabel_, 9240, 8880, 4950, 300);
+    PlaceTwips(heldOfficerLabel_, 9240, 8895, 4950, 300);
     connect(modifyButton_, &QAbstractButton::clicked, this,
             &OfficerEditorWindow::modifyCurrentOfficer);
     connect(addButton_, &QAbstractButton::clicked, this, &OfficerEditorWindow::addNewOfficer);

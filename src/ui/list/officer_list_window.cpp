@@ -248,13 +248,14 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     QHeaderView* header = officerGrid_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
-    // The last column takes the rest of the row, so the header has no empty end.
-    header->setStretchLastSection(true);
+    // The name column takes the rest of the row, so long names get what room there is and the
+    // grid never scrolls sideways; a name still cut shows whole in its tooltip.
+    header->setSectionResizeMode(OfficerListModel::NameColumn, QHeaderView::Stretch);
+    officerGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignCenter);
     officerGrid_->setColumnWidth(OfficerListModel::SlotColumn, Px(400));
-    officerGrid_->setColumnWidth(OfficerListModel::NameColumn, Px(1800));
     officerGrid_->setColumnWidth(OfficerListModel::AppearanceColumn, Px(600));
     PlaceOnTab(officerGrid_, 60, 360, 3015, 4335);
     connect(officerGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -109,7 +109,9 @@ class OfficerEditorWindowTest : public QObject {
         QVERIFY(!run);
         QCOMPARE(listsMade, 0);
         QCOMPARE(game.shell.shown.size(), std::size_t{1});
-        QCOMPARE(game.shell.shown[0].text, QStringLiteral("主头像库没有找到,准备启动配置工具！"));
+        QCOMPARE(game.shell.shown[0].text,
+                 QStringLiteral("主头像库没有找到,准备启动配置工具！\n") +
+                     TextOfPath(game.folder / "grp" / library.toStdString()));
         QCOMPARE(game.shell.started, std::vector<fs::path>{ZadProgram(game.ctx.programFolder)});
         QCOMPARE(game.shell.quitCount, 1);
         QVERIFY(!fs::exists(game.editData()));  // nothing was read or created
