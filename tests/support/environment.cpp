@@ -1,8 +1,13 @@
 #include "support/environment.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
+
+#ifdef _WIN32
+#include <stdlib.h>
+#else
+#include <QByteArray>
+#include <QtGlobal>
+#endif
 
 namespace kestrix::test {
 
@@ -13,11 +18,12 @@ void Set(const std::string& name, const std::optional<std::string>& value) {
     // An empty value removes the variable on Windows.
     ::_putenv_s(name.c_str(), value ? value->c_str() : "");
 #else
-    if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-        ::unsetenv(name.c_str());
-    }
+    // Through Qt, which changes the environment under the lock its own threads read it under:
+    // QtTest's watchdog reads it as each test function starts, while the test sets it.
+    if (value)
+        qputenv(name.c_str(), QByteArray::fromStdString(*value));
+    else
+        qunsetenv(name.c_str());
 #endif
 }
 
