@@ -35,7 +35,7 @@ Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& 
                      Edition edition, const ShownOfficer* shown) {
     const int s = table.officerCount;
     if (s < 0 || s >= kTableSlots) {
-        return Problem{msg::kTableFull, {}, {}};
+        return Problem{msg::kTableFull, {}, {}, ProblemKind::Full};
     }
     OfficerSlot& slot = table.slots[static_cast<std::size_t>(s)];
     slot = BuildSlot(values, slot, s, edition, shown);
@@ -48,7 +48,7 @@ Outcome<> AddOfficer(OfficerTable& table, NameTables& names, const OfficerForm& 
 Outcome<> ModifyOfficer(OfficerTable& table, NameTables& names, int currentSlot,
                         const OfficerForm& values, Edition edition, const ShownOfficer* shown) {
     if (currentSlot < 0 || currentSlot >= table.officerCount) {
-        return Problem{msg::kNoOfficerSelected, {}, {}};
+        return Problem{msg::kNoOfficerSelected, {}, {}, ProblemKind::Refused};
     }
     OfficerSlot& slot = table.slots[static_cast<std::size_t>(currentSlot)];
     slot = BuildSlot(values, slot, currentSlot, edition, shown);

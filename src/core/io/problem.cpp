@@ -17,7 +17,12 @@ std::string Problem::Text() const {
 }
 
 Problem FileProblem(std::string what, std::filesystem::path file, const std::error_code& ec) {
-    return {std::move(what), std::move(file), ec ? ec.message() : std::string()};
+    ProblemKind kind = ec ? ProblemKind::Io : ProblemKind::Failed;
+    if (ec == std::errc::no_such_file_or_directory)
+        kind = ProblemKind::Missing;
+    else if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large)
+        kind = ProblemKind::Full;
+    return {std::move(what), std::move(file), ec ? ec.message() : std::string(), kind};
 }
 
 }  // namespace kestrix

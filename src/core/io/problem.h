@@ -11,17 +11,30 @@
 
 namespace kestrix {
 
+// What kind of failure a problem is, so that a window can choose how to tell it without reading
+// its sentence.
+enum class ProblemKind {
+    Failed,   // a command could not be carried out
+    Refused,  // the command does not apply to what is chosen (no officer held, no item chosen)
+    Missing,  // a file or folder is not there
+    Damaged,  // a file is there but is not what it claims to be
+    Io,       // the system failed to read or write
+    Full,     // no room: a table without a free place, a disk without space
+};
+
 struct Problem {
     std::string what;            // UTF-8 sentence for the player, from the message catalogue
     std::filesystem::path file;  // the file concerned, empty when none
     std::string reason;          // the system's reason (UTF-8), empty when none
+    ProblemKind kind = ProblemKind::Failed;
 
     // The whole message: what failed, the file and the reason, one per line.
     std::string Text() const;
     bool operator==(const Problem&) const = default;
 };
 
-// A problem about a file, with the reason taken from an error code.
+// A problem about a file, with the reason taken from an error code and the kind from its
+// condition: a missing file, a full disk, or else a failure of the system.
 Problem FileProblem(std::string what, std::filesystem::path file, const std::error_code& ec);
 
 // The result of a command: a value, or the problem that stopped it.

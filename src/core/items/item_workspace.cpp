@@ -46,7 +46,7 @@ Outcome<std::size_t> ItemWorkspace::CheckAdd(const ItemForm& values, const Shown
         return Problem{msg::kItemNameMissing, {}, {}};
     const std::optional<std::size_t> slot = FirstFreeItemSlot(file_, edition_);
     if (!slot)
-        return Problem{msg::kItemTableFull, {}, {}};
+        return Problem{msg::kItemTableFull, {}, {}, ProblemKind::Full};
     return *slot;
 }
 
@@ -55,7 +55,7 @@ Outcome<std::size_t> ItemWorkspace::CheckChange(int row, const ItemForm& values,
     if (!readable_)
         return Problem{msg::kItemEditingLocked, files_.items, {}};
     if (row < 1 || row > static_cast<int>(listed_.size()))
-        return Problem{msg::kItemNotSelected, {}, {}};
+        return Problem{msg::kItemNotSelected, {}, {}, ProblemKind::Refused};
     if (IsBuiltItemNameEmpty(values, edition_, shown))
         return Problem{msg::kItemNameMissing, {}, {}};
     return listed_[static_cast<std::size_t>(row - 1)];

@@ -41,7 +41,7 @@ Outcome<> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buff
     if (!bytes)
         return Problem{msg::kExchangeUnreadable, path, {}};
     if (std::optional<std::string> damage = ExchangeDamage(*bytes))
-        return Problem{msg::kExchangeDamaged, path, std::move(*damage)};
+        return Problem{msg::kExchangeDamaged, path, std::move(*damage), ProblemKind::Damaged};
     ParseExchange(*bytes, buffer);
     return {};
 }

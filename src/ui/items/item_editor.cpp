@@ -425,12 +425,17 @@ ItemForm ItemEditorWindow::formValues() const {
 }
 
 void ItemEditorWindow::showRefusal(const Problem& problem) {
-    if (problem.what == msg::kItemTableFull)
-        ctx_.shell.information(this, QString(), FromUtf8(problem.what));
-    else if (problem.what == msg::kItemNotSelected)
-        ctx_.shell.error(this, FromUtf8(msg::kHintTitle), FromUtf8(problem.what));
-    else
-        ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+    switch (problem.kind) {
+        case ProblemKind::Full:  // no room is news, not an error
+            ctx_.shell.information(this, QString(), FromUtf8(problem.Text()));
+            break;
+        case ProblemKind::Refused:  // a hint on what to choose first
+            ctx_.shell.error(this, FromUtf8(msg::kHintTitle), FromUtf8(problem.Text()));
+            break;
+        default:
+            ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+            break;
+    }
 }
 
 bool ItemEditorWindow::confirmTexts(const ItemForm& values) {

@@ -119,7 +119,8 @@ TEST(ExchangeFileTest, FilesThatAreNotWholeExchangeFilesAreRefused) {
             continue;
         }
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.problem(), (Problem{msg::kExchangeDamaged, path, c.reason}));
+        EXPECT_EQ(read.problem(),
+                  (Problem{msg::kExchangeDamaged, path, c.reason, ProblemKind::Damaged}));
         EXPECT_EQ(buffer.slot, MakeSlot(30));
     }
 }
