@@ -125,7 +125,7 @@ Game& TheGame() {
 void RebuildAndPaintColdPortraits(benchmark::State& state) {
     Game& game = TheGame();
     for (auto _ : state) {
-        game.window->gridPortraits().forget();
+        game.ctx.portraits().reopen();
         game.window->rebuildGrid();
         benchmark::DoNotOptimize(game.grid()->grab());
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/config/paths.h"
+#include "core/editor/officer_checks.h"
 #include "core/editor/roster_table.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
@@ -192,6 +193,24 @@ Outcome<> OfficerWorkspace::Add(const OfficerForm& values, const ShownOfficer* s
         currentSlot_ = table_->officerCount - 1;
     }
     return done;
+}
+
+Outcome<std::vector<std::string>> OfficerWorkspace::CheckStore(const OfficerForm& values,
+                                                               const ShownOfficer* shown,
+                                                               bool checkValues) const {
+    // A name of characters that all vanish on the way to the game is as empty as one never typed.
+    if (StoresEmptyName(values, edition_, shown))
+        return Problem{msg::kItemNameMissing, {}, {}};
+    std::vector<std::string> outside;
+    if (!checkValues)
+        return outside;
+    for (OfficerFinding& finding :
+         CheckOfficer(BuildSlot(values, OfficerSlot{}, 0, edition_, shown))) {
+        if (finding.refused)
+            return Problem{std::move(finding.text), {}, {}};
+        outside.push_back(std::move(finding.text));
+    }
+    return outside;
 }
 
 Outcome<> OfficerWorkspace::Modify(const OfficerForm& values, const ShownOfficer* shown) {

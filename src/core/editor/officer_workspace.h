@@ -95,6 +95,13 @@ class OfficerWorkspace {
     Outcome<> Modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> Delete(int gridRow);
 
+    // The checks before Add or Modify stores `values`: a name that would be stored empty is
+    // refused; with `checkValues`, so is a value the game crashes on, and the values outside the
+    // game's own screens are given one line each (UTF-8), for the player to be asked about. An
+    // export checks the name only.
+    Outcome<std::vector<std::string>> CheckStore(const OfficerForm& values,
+                                                 const ShownOfficer* shown, bool checkValues) const;
+
     // Undo and redo of a change of the table (the table must be in the other state); the name
     // tables follow as after a load.
     void UndoChange(const TableChange& change);

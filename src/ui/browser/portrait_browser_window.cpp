@@ -80,7 +80,7 @@ PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
-      portraits_(ctx.paths.KaoLibPaths(), ctx.paths.EditKaoLibPaths()) {
+      portraits_(ctx.portraits()) {
     setObjectName(QStringLiteral("Form_CGBR"));
     setWindowTitle(QStringLiteral("CG一览"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -139,11 +139,19 @@ PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
     setFocusProxy(thumbnailArea_);
 
     preview_ = new PortraitPreviewWindow(this);
+    // A picture changed on disk shows at once; a hidden browser draws its page when opened.
+    connect(&portraits_, &PortraitShelf::picturesChanged, this, [this] {
+        if (isVisible()) {
+            hidePreview();
+            drawPage();
+        }
+    });
 }
 
 PortraitBrowserWindow::~PortraitBrowserWindow() = default;
 
 void PortraitBrowserWindow::open() {
+    portraits_.retryFailed();
     CenterOnScreen(this);
     show();
     raise();

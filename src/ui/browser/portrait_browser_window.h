@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "core/editor/ui_script.h"
-#include "ui/browser/browser_portraits.h"
 #include "ui/common/app_context.h"
 
 class QComboBox;
@@ -74,7 +73,7 @@ class PortraitBrowserWindow : public QWidget {
     int chosenThumbnail() const { return chosen_; }
 
     PortraitPreviewWindow& preview() { return *preview_; }
-    BrowserPortraits& portraits() { return portraits_; }
+    PortraitShelf& portraits() { return portraits_; }
 
   Q_SIGNALS:
     // A portrait was picked: its portrait selection (the picture index, or 1700 + the index for
@@ -96,7 +95,7 @@ class PortraitBrowserWindow : public QWidget {
     int filledThumbnails() const;
 
     AppContext& ctx_;
-    BrowserPortraits portraits_;
+    PortraitShelf& portraits_;
     int currentGroup_ = 0;
     int currentPage_ = 0;
     int chosen_ = 0;

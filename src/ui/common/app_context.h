@@ -4,11 +4,13 @@
 // every window receives it by reference.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "core/config/edition.h"
 #include "core/config/paths.h"
 #include "core/config/wine_prefixes.h"
+#include "ui/common/portrait_shelf.h"
 #include "ui/common/shell.h"
 
 namespace kestrix::ui {
@@ -28,6 +30,17 @@ struct AppContext {
     // The file where the windows remember the player's choices for the next run (the display
     // script); unset, nothing is remembered (a test that is not about it).
     std::optional<std::filesystem::path> settingsFile;
+
+    // The run's one portrait shelf, over the libraries of `paths`; made when first wanted, after
+    // the paths are loaded.
+    PortraitShelf& portraits() {
+        if (!shelf_)
+            shelf_ = std::make_unique<PortraitShelf>(paths.KaoLibPaths(), paths.EditKaoLibPaths());
+        return *shelf_;
+    }
+
+  private:
+    std::unique_ptr<PortraitShelf> shelf_;
 };
 
 }  // namespace kestrix::ui

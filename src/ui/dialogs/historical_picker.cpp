@@ -39,10 +39,7 @@ QLineEdit* ValueBox(QWidget* parent, const QString& objectName) {
 
 HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& document,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Tool),
-      ctx_(ctx),
-      document_(document),
-      preview_(ctx.paths.KaoLibPaths()[0], ctx.paths.EditKaoLibPaths()[0]) {
+    : QWidget(parent, Qt::Tool), ctx_(ctx), document_(document) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("史武将选择"));
     resize(Px(kWidthTwips), Px(kHeightTwips));
@@ -66,6 +63,8 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &HistoricalPicker::showSelection);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &HistoricalPicker::showSelection);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &HistoricalPicker::showSelection);
+    connect(&ctx_.portraits(), &PortraitShelf::picturesChanged, this,
+            &HistoricalPicker::showSelection);
     connect(list_, &QListView::doubleClicked, this, [this] { accept(); });
 
     searchEdit_ = new QLineEdit(this);
@@ -166,7 +165,8 @@ void HistoricalPicker::showSelection() {
         return;
     }
     // A stand-in or placeholder row has no face: the preview shows none rather than picture 0.
-    portrait_->setPixmap(preview_.draw(RosterPicture(r, *row), portrait_->size()));
+    portrait_->setPixmap(
+        ctx_.portraits().picture(RosterPicture(r, *row), PortraitSize::Large, portrait_->size()));
     nameBox_->setText(model_->data(model_->index(r, 0), Qt::DisplayRole).toString());
     // "无" is no officer: it shows no abilities rather than those of the row shown before.
     showAbilities(r == 0 ? nullptr : row);

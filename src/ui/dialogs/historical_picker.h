@@ -11,7 +11,6 @@
 
 #include "core/editor/roster_picker.h"
 #include "ui/common/app_context.h"
-#include "ui/dialogs/portrait_preview.h"
 
 class QLabel;
 class QLineEdit;
@@ -69,7 +68,6 @@ class HistoricalPicker : public QWidget {
     RosterListModel* model_ = nullptr;
     RosterFilterProxy* proxy_ = nullptr;
     int pickerMode_ = kAffinityPickerMode;
-    PortraitPreview preview_;
 
   public:
     QListView* list_ = nullptr;            // List1(0)

@@ -49,18 +49,19 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
     OfficerEditorWindow& editor = *run->editor_;
     run->portraitBrowser_ = std::make_unique<PortraitBrowserOpener>(ctx, *run->document_, editor);
     run->dialogs_ = std::make_unique<EditorDialogs>(ctx, *run->document_, editor);
+    auto* dock = new WindowDock(&editor);
     if (makeList) {
         DockedListWindow list = makeList(ctx, *run->document_);
         run->list_.reset(list.window);
-        editor.setDockedWindow(list.window, std::move(list.autoFollow));
+        dock->setDocked(list.window, std::move(list.autoFollow));
         if (list.whenFollowTurnedOn)
-            list.whenFollowTurnedOn([&editor] { editor.dockListWindow(); });
+            list.whenFollowTurnedOn([dock] { dock->dock(); });
     }
     editor.show();
-    editor.placeOnScreen();
+    dock->place();
     if (run->list_) {
         run->list_->show();
-        editor.placeOnScreen();  // the list's frame is known once it is shown
+        dock->place();  // the list's frame is known once it is shown
     }
 
     const QString title = FromUtf8(msg::kHintTitle);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ui/common/app_context.h"
+#include "ui/common/window_dock.h"
 
 class QWidget;
 
@@ -25,14 +26,6 @@ class OfficerDocument;
 class OfficerEditorWindow;
 class PortraitBrowserOpener;
 
-// A list window made for a run: a top-level window (not yet shown), whether it follows the
-// editor now, and (may be empty) how to be told when following is turned on, so that the window
-// docks at once rather than at the editor's next move.
-struct DockedListWindow {
-    QWidget* window = nullptr;
-    std::function<bool()> autoFollow;
-    std::function<void(std::function<void()> dock)> whenFollowTurnedOn;
-};
 using ListWindowFactory = std::function<DockedListWindow(AppContext&, OfficerDocument&)>;
 
 class OfficerEditorRun {

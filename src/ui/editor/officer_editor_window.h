@@ -6,10 +6,8 @@
 // windows (abilities, castle, historical picker, portrait browser, export) are asked for by
 // signals; whoever opens them writes the result back through the setters below.
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,15 +74,6 @@ class OfficerEditorWindow : public QWidget {
     void setCastle(std::int32_t castle, const std::string& name);
     void setBloodClan(const std::string& label, const std::string& value);
 
-    // The list window that stands against this window's left edge. While `autoFollow` answers
-    // true, it follows every move of this window and is put back when moved away on its own.
-    void setDockedWindow(QWidget* list, std::function<bool()> autoFollow);
-    // Puts the docked window against this window's left edge now.
-    void dockListWindow();
-    // Places this window against the right edge of its screen, at the top, and docks the list
-    // window; on a screen too narrow for both, the list window stays on the screen.
-    void placeOnScreen();
-
     // Whether the values differ from what was last shown (an officer, the new-officer form, or
     // the officer as just stored): typed work that is in no table yet.
     bool hasTypedWork() const;
@@ -119,11 +108,9 @@ class OfficerEditorWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildBackground();
@@ -139,6 +126,8 @@ class OfficerEditorWindow : public QWidget {
     EditorPictureButton* makeButton(const QString& caption, const QString& objectName, int left,
                                     int top, int width, int height);
     QPixmap portraitPixmap(const std::optional<PortraitPicture>& picture, bool large, QSize box);
+    // The portrait and the related officers' pictures drawn again: a picture changed on disk.
+    void redrawPortraits();
     void fillDistributionList();
     void showSlot(const OfficerSlot& slot);
     // The caption of what the editor holds, and Modify only while it holds a stored officer.
@@ -172,6 +161,15 @@ class OfficerEditorWindow : public QWidget {
     void showListValue(QComboBox* list, int value);
     static int listValue(const QComboBox* list);
 
+    // The game texts of the window, each in its own box.
+    static constexpr std::array<OfficerText, 8> kTexts{
+        OfficerText::FamilyName,   OfficerText::GivenName,  OfficerText::FamilyReading,
+        OfficerText::GivenReading, OfficerText::Biography1, OfficerText::Biography2,
+        OfficerText::Biography3,   OfficerText::Biography4};
+    // The range of the year and lifespan bars.
+    static constexpr int kBarMinimum = 1;
+    static constexpr int kBarMaximum = 9999;
+
     AppContext& ctx_;
     OfficerDocument& document_;
     std::optional<ShownOfficer> shown_;
@@ -190,16 +188,11 @@ class OfficerEditorWindow : public QWidget {
     std::optional<PortraitPicture> portraitPicture_;
     std::array<RelatedOfficerView, 4> related_;
 
-    // Libraries for the pictures: large and small of the main and the extended set.
-    std::optional<PortraitLibrary> largeMain_, smallMain_, largeExtended_, smallExtended_;
+    // What opening the portrait libraries found wrong, told once the editor is shown.
     std::vector<Problem> libraryProblems_;
-    PortraitDrawer drawer_;
 
-    QPointer<QWidget> list_;
-    std::function<bool()> autoFollow_;
     std::optional<QPoint> manualDragOffset_;  // when the platform cannot move the window itself
 
-  public:
     // The controls, named for what they hold; their object names are the window's control names.
     std::array<GameTextEdit*, 2> nameEdits_{};              // tx_Name1(0) family, (1) given
     std::array<GameTextEdit*, 2> readingEdits_{};           // tx_DY(0), tx_DY(1)

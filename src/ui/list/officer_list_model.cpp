@@ -5,9 +5,10 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "core/officer/portrait_numbers.h"
+#include "ui/common/portrait_shelf.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
-#include "ui/list/grid_portraits.h"
 
 namespace kestrix::ui {
 
@@ -19,9 +20,12 @@ QColor ToQColor(RgbColour c) {
 
 }  // namespace
 
-OfficerListModel::OfficerListModel(const OfficerDocument& document, GridPortraits& portraits,
-                                   QObject* parent)
-    : QAbstractTableModel(parent), document_(document), portraits_(portraits) {}
+OfficerListModel::OfficerListModel(const OfficerDocument& document, PortraitShelf& portraits,
+                                   QSize portraitBox, QObject* parent)
+    : QAbstractTableModel(parent),
+      document_(document),
+      portraits_(portraits),
+      portraitBox_(portraitBox) {}
 
 void OfficerListModel::rebuild(bool withPortraits) {
     beginResetModel();
@@ -82,7 +86,11 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
             return QBrush(Qt::black);
         case Qt::DecorationRole:
             if (column == NameColumn && withPortraits_) {
-                const QPixmap portrait = portraits_.portrait(row.portraitNumber);
+                const std::optional<ShownPortrait> shown = ShowStoredPortrait(row.portraitNumber);
+                const QPixmap portrait =
+                    shown ? portraits_.picture(shown->picture, PortraitSize::Small, portraitBox_,
+                                               PictureFit::KeepAspect)
+                          : QPixmap();
                 if (!portrait.isNull())
                     return portrait;
             }

@@ -5,6 +5,7 @@
 // painted.
 
 #include <QAbstractTableModel>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -12,8 +13,8 @@
 
 namespace kestrix::ui {
 
-class GridPortraits;
 class OfficerDocument;
+class PortraitShelf;
 
 class OfficerListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -21,7 +22,8 @@ class OfficerListModel : public QAbstractTableModel {
   public:
     enum Column { SlotColumn, NameColumn, AppearanceColumn, ColumnCount };
 
-    OfficerListModel(const OfficerDocument& document, GridPortraits& portraits,
+    // Portraits are drawn from the small libraries of `portraits`, fitted into `portraitBox`.
+    OfficerListModel(const OfficerDocument& document, PortraitShelf& portraits, QSize portraitBox,
                      QObject* parent = nullptr);
 
     // ResetMflx: every row afresh from the table, in the document's display script, with or
@@ -45,7 +47,8 @@ class OfficerListModel : public QAbstractTableModel {
     };
 
     const OfficerDocument& document_;
-    GridPortraits& portraits_;
+    PortraitShelf& portraits_;
+    QSize portraitBox_;
     std::vector<Row> rows_;
     QString titles_[ColumnCount];
     bool withPortraits_ = true;

@@ -88,11 +88,7 @@ QAction* MakeAction(QMenu* menu, const char* objectName, const QString& caption)
 }  // namespace
 
 OfficerListWindow::OfficerListWindow(AppContext& ctx, OfficerDocument& document, QWidget* parent)
-    : QWidget(parent),
-      ctx_(ctx),
-      document_(document),
-      portraits_(ctx.paths.KaoLibPaths()[2], ctx.paths.EditKaoLibPaths()[2],
-                 QSize(Px(kPortraitBoxTwips), Px(kPortraitBoxTwips))) {
+    : QWidget(parent), ctx_(ctx), document_(document) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Msg(msg::kListCaption) + Msg(msg::kAuthorCredit) + QStringLiteral("[*]"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -231,7 +227,8 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
 }
 
 void OfficerListWindow::buildGridTab(QWidget* page) {
-    gridModel_ = new OfficerListModel(document_, portraits_, this);
+    const QSize portraitBox(Px(kPortraitBoxTwips), Px(kPortraitBoxTwips));
+    gridModel_ = new OfficerListModel(document_, ctx_.portraits(), portraitBox, this);
     officerGrid_ = new QTableView(page);
     officerGrid_->setObjectName(QStringLiteral("MFLX"));
     officerGrid_->setAccessibleName(QStringLiteral("武将库"));
@@ -241,7 +238,7 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     officerGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     officerGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     officerGrid_->setWordWrap(false);
-    officerGrid_->setIconSize(portraits_.box());
+    officerGrid_->setIconSize(portraitBox);
     officerGrid_->verticalHeader()->hide();
     officerGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     officerGrid_->verticalHeader()->setMinimumSectionSize(1);
@@ -258,6 +255,8 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     officerGrid_->setColumnWidth(OfficerListModel::SlotColumn, Px(400));
     officerGrid_->setColumnWidth(OfficerListModel::AppearanceColumn, Px(600));
     PlaceOnTab(officerGrid_, 60, 360, 3015, 4335);
+    connect(&ctx_.portraits(), &PortraitShelf::picturesChanged, officerGrid_->viewport(),
+            qOverload<>(&QWidget::update));
     connect(officerGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OfficerListWindow::onGridSelectionChanged);
     // A click on the row that was already picked (the first row at start) shows its officer
@@ -541,8 +540,7 @@ void OfficerListWindow::updateLamps() {
     // A library that came or went may change what the portraits can show.
     if (lampsRead_ && (now.mainLibraries != lamps_.mainLibraries ||
                        now.extendedLibraries != lamps_.extendedLibraries)) {
-        portraits_.forget();
-        officerGrid_->viewport()->update();
+        ctx_.portraits().reopen();
     }
     lamps_ = now;
     lampsRead_ = true;

@@ -10,8 +10,7 @@
 
 #include "core/list/status_lamps.h"
 #include "ui/common/app_context.h"
-#include "ui/editor/officer_editor_run.h"
-#include "ui/list/grid_portraits.h"
+#include "ui/common/window_dock.h"
 
 class QAction;
 class QActionGroup;
@@ -49,7 +48,6 @@ class OfficerListWindow : public QWidget {
     const StatusLamps& lamps() const { return lamps_; }
 
     OfficerListModel& gridModel() { return *gridModel_; }
-    GridPortraits& gridPortraits() { return portraits_; }
 
   Q_SIGNALS:
     // "如何建新武将": the player asks for the tutorial.
@@ -93,7 +91,6 @@ class OfficerListWindow : public QWidget {
 
     AppContext& ctx_;
     OfficerDocument& document_;
-    GridPortraits portraits_;
     OfficerListModel* gridModel_ = nullptr;
     bool markingRow_ = false;  // the window, not the player, is selecting a grid row
     StatusLamps lamps_;

@@ -73,6 +73,10 @@ TutorialWindow::TutorialWindow(AppContext& ctx, QWidget* owner)
     setWindowTitle(QStringLiteral("如何建新武将"));
     FixClientTwips(this, kClientWidth, kClientHeight);
     SetBackground(this, WindowBackground(size()));
+    connect(&ctx_.portraits(), &PortraitShelf::picturesChanged, this, [this] {
+        if (shownStep_ > 0)
+            play(shownStep_);
+    });
 
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -161,6 +165,7 @@ void TutorialWindow::play(int step) {
     picture5_->hide();
     if (step < 1 || step > stepCount())
         return;
+    shownStep_ = step;
     const HelpStep& shown = steps_[static_cast<std::size_t>(step - 1)];
     showPicture(picCG_, shown.cgPic);
     title_->setText(FromCp936(TrimSpaces(shown.name)));
@@ -200,26 +205,14 @@ bool TutorialWindow::showPicture(QLabel* box, const std::string& value) {
 }
 
 QPixmap TutorialWindow::portrait(PortraitSet set, int index, QSize box) {
-    const std::size_t which = set == PortraitSet::Main ? 0 : 1;
-    if (!tried_[which]) {
-        tried_[which] = true;
-        const std::string path =
-            which == 0 ? ctx_.paths.KaoLibPaths()[0] : ctx_.paths.EditKaoLibPaths()[0];
-        Outcome<PortraitLibrary> opened = OpenPortraitLibrary(NativePath(path));
-        if (opened)
-            libraries_[which] = std::move(*opened);
-        else
-            ctx_.shell.error(messageParent(), ProgramTitle(), FromUtf8(opened.problem().Text()));
-    }
-    if (!libraries_[which] || index < 0)
-        return {};
-    const Outcome<RgbImage> drawn = drawer_.Draw(*libraries_[which], index);
-    if (!drawn || drawn->empty())
-        return {};
-    const RgbImage& image = *drawn;
-    const QImage rgb(image.pixels.data(), image.width, image.height, image.width * 3,
-                     QImage::Format_RGB888);
-    return Fitted(rgb.copy(), box);
+    PortraitShelf& shelf = ctx_.portraits();
+    const QPixmap drawn =
+        index < 0 ? QPixmap()
+                  : shelf.picture(set, PortraitSize::Large, index, box, PictureFit::ShrinkOnly);
+    // A library that cannot be opened is told once; "R" tries it again.
+    for (const Problem& problem : shelf.takeProblems())
+        ctx_.shell.error(messageParent(), ProgramTitle(), FromUtf8(problem.Text()));
+    return drawn;
 }
 
 void TutorialWindow::onStart() {
@@ -237,8 +230,9 @@ void TutorialWindow::onNext() {
 }
 
 void TutorialWindow::onReload() {
-    libraries_ = {};
-    tried_ = {};
+    // The reloaded guide shows from its start; what is on screen stays until then.
+    shownStep_ = 0;
+    ctx_.portraits().reopen();
     loadHelpIni();
     current_ = 1;
 }

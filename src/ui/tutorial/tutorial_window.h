@@ -5,14 +5,11 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/help/help_ini.h"
 #include "core/portrait/portrait_groups.h"
-#include "core/portrait/portrait_library.h"
 #include "ui/common/app_context.h"
 
 class QLabel;
@@ -50,11 +47,8 @@ class TutorialWindow : public QWidget {
     std::vector<HelpStep> steps_;
     int current_ = 1;
 
-    // The large libraries, opened at the first picture that needs them; a library that cannot be
-    // opened is reported once and tried again after "R".
-    std::array<std::optional<PortraitLibrary>, 2> libraries_;
-    std::array<bool, 2> tried_{};
-    PortraitDrawer drawer_;
+    // The step on screen, drawn again when a portrait changes on disk; 0 before the first.
+    int shownStep_ = 0;
 
     QLabel* picCG_ = nullptr;
     QLabel* picture5_ = nullptr;

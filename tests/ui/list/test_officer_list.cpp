@@ -246,20 +246,20 @@ class OfficerListTest : public QObject {
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
         (void)game.grid()->grab();
-        const int shownFirst = game.window->gridPortraits().decodeCount();
+        const int shownFirst = game.ctx.portraits().decodeCount();
         QVERIFY(shownFirst > 0);
         QVERIFY(shownFirst < 20);
 
         game.grid()->scrollToBottom();
         (void)game.grid()->grab();
-        const int shownAfter = game.window->gridPortraits().decodeCount();
+        const int shownAfter = game.ctx.portraits().decodeCount();
         QVERIFY(shownAfter > shownFirst);
         QVERIFY(shownAfter < 60);
 
         // A rebuild decodes nothing it already has.
         game.window->rebuildGrid();
         (void)game.grid()->grab();
-        QCOMPARE(game.window->gridPortraits().decodeCount(), shownAfter);
+        QCOMPARE(game.ctx.portraits().decodeCount(), shownAfter);
     }
 
     void pickingARowSetsTheCurrentSlot() {
