@@ -8,12 +8,16 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/config/paths.h"
+#include "core/config/library_check.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
 #include "core/editor/officer_workspace.h"
 #include "core/items/item_file.h"
 #include "core/items/item_pictures.h"
 #include "core/portrait/portrait_library.h"
 #include "core/settool/zad_ini.h"
+#include "core/text/text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/game_folder_input.h"
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 
 namespace kestrix::fuzz {

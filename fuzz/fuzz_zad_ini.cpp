@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/registry.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace kestrix;

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/edit_data_file.h"

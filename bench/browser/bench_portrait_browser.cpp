@@ -13,7 +13,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/portrait/library_writer.h"
 #include "core/portrait/portrait_library.h"
 #include "demo/demo_pictures.h"

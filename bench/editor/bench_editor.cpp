@@ -11,13 +11,13 @@
 #include <fstream>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "ui/common/app_context.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
+#include "ui/run/officer_editor_run.h"
 
 using namespace kestrix;
 using namespace kestrix::ui;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 
 namespace {

@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/edit_data_file.h"

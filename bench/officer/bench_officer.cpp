@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/officer/edit_data_file.h"
 
 namespace {

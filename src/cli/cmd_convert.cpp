@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 

@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/officer_json.h"
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/editor/name_tables.h"
 #include "core/editor/officer_checks.h"
 #include "core/encoding/unicode.h"

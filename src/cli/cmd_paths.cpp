@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "core/config/paths.h"
+#include "core/config/library_check.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/unicode.h"
 #include "core/settool/zad_ini.h"
 

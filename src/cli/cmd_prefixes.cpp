@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
 #include "core/config/wine_prefixes.h"
 #include "core/encoding/unicode.h"
 

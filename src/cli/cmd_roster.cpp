@@ -12,7 +12,6 @@
 
 #include "cli/commands.h"
 #include "cli/json.h"
-#include "core/config/paths.h"
 #include "core/config/program_folder.h"
 #include "core/editor/officer_commands.h"
 #include "core/editor/roster_table.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "cli/commands.h"
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/settool/zad_ini.h"
 
 namespace kestrix::cli {

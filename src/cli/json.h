@@ -14,7 +14,7 @@
 
 #include "cli/commands.h"
 #include "core/config/edition.h"
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 
 namespace kestrix::cli {

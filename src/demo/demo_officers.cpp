@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"
 #include "core/officer/edit_data_file.h"

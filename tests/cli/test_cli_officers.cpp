@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
 #include "support/cli_run.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <set>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/io/file_size_limit.h"
 #include "core/items/item_file.h"

@@ -22,16 +22,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/settool/zad_ini.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/items/item_editor.h"
 #include "ui/list/officer_list_window.h"
+#include "ui/run/officer_editor_run.h"
 #include "ui/settool/settool_window.h"
 #include "ui/startup/launcher.h"
 #include "ui/startup/splash.h"

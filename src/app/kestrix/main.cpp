@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "ui/common/app_context.h"
 #include "ui/common/art.h"
 #include "ui/common/translations.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/items/item_editor.h"
 #include "ui/list/officer_list_window.h"
+#include "ui/run/officer_editor_run.h"
 #include "ui/startup/launcher.h"
 
 int main(int argc, char* argv[]) {

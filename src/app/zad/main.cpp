@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/config/wine_prefixes.h"
 #include "ui/common/art.h"
 #include "ui/common/shell.h"

@@ -5,9 +5,12 @@
 #include <system_error>
 
 #include "core/config/detail.h"
-#include "core/config/paths.h"
+#include "core/config/ini.h"
+#include "core/config/load_path.h"
+#include "core/config/registry.h"
 #include "core/io/file_io.h"
 #include "core/io/messages.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

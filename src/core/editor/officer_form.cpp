@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/config/paths.h"
 #include "core/officer/officer_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

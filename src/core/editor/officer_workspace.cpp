@@ -4,7 +4,6 @@
 #include <cctype>
 #include <system_error>
 
-#include "core/config/paths.h"
 #include "core/editor/officer_checks.h"
 #include "core/editor/roster_table.h"
 #include "core/encoding/encoding.h"
@@ -12,6 +11,7 @@
 #include "core/io/messages.h"
 #include "core/list/officer_rows.h"
 #include "core/officer/portrait_numbers.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -5,11 +5,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/officer/officer_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/config/native_path.h"
+
 namespace kestrix {
 
 namespace {

@@ -2,7 +2,7 @@
 // The status lamps of the officer list: whether the three main portrait libraries, the three
 // extended ones and the edit-data file are where the paths say.
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
 
 namespace kestrix {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

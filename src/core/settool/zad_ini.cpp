@@ -4,9 +4,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/config/edition.h"
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
 #include "core/config/wine_prefixes.h"
 #include "ui/common/portrait_shelf.h"
 #include "ui/common/shell.h"

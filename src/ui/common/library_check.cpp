@@ -1,6 +1,7 @@
 #include "ui/common/library_check.h"
 
-#include "core/config/paths.h"
+#include "core/config/library_check.h"
+#include "core/config/native_path.h"
 #include "core/io/messages.h"
 #include "ui/common/app_context.h"
 #include "ui/common/text.h"

@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/config/paths.h"
 #include "core/editor/editor_lists.h"
 #include "core/editor/scenario_ages.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/officer/officer_text.h"
+#include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"

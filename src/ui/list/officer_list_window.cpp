@@ -18,7 +18,6 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "core/config/paths.h"
 #include "core/io/messages.h"
 #include "core/list/officer_rows.h"
 #include "ui/common/art.h"
@@ -27,7 +26,6 @@
 #include "ui/editor/officer_document.h"
 #include "ui/editor/table_questions.h"
 #include "ui/list/officer_list_model.h"
-#include "ui/tutorial/tutorial_window.h"
 
 namespace kestrix::ui {
 
@@ -566,20 +564,6 @@ void OfficerListWindow::updateLamps() {
         lampPictures_[lamp * 2]->setVisible(s.found);
         lampPictures_[lamp * 2 + 1]->setVisible(!s.found);
     }
-}
-
-DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document) {
-    auto* list = new OfficerListWindow(ctx, document);
-    QObject::connect(list, &OfficerListWindow::tutorialRequested, list,
-                     [&ctx, list] { ShowTutorial(ctx, list); });
-    return {list, [list] { return list->autoFollow(); },
-            [list](std::function<void()> dock) {
-                QObject::connect(list, &OfficerListWindow::autoFollowChanged, list,
-                                 [dock = std::move(dock)](bool on) {
-                                     if (on)
-                                         dock();
-                                 });
-            }};
 }
 
 }  // namespace kestrix::ui

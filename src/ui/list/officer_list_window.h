@@ -10,7 +10,6 @@
 
 #include "core/list/status_lamps.h"
 #include "ui/common/app_context.h"
-#include "ui/common/window_dock.h"
 
 class QAction;
 class QActionGroup;
@@ -128,8 +127,5 @@ class OfficerListWindow : public QWidget {
     QAction* aboutAction_ = nullptr;
     int slotAtPress_ = -2;  // the picked slot when the last mouse press on the grid came
 };
-
-// The list window as the officer editor's run docks it beside the editor.
-DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document);
 
 }  // namespace kestrix::ui

@@ -6,10 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
 #include "core/io/messages.h"
 #include "core/settool/zad_ini.h"
 #include "core/settool/zad_paths.h"
+#include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/shell.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/config/native_path.h"
 #include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
 #include "core/io/messages.h"

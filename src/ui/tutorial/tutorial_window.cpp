@@ -7,8 +7,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
 #include "core/io/messages.h"
+#include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"

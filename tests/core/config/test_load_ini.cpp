@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/ini.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config/paths.h"
+#include "core/config/documents_folder.h"
+#include "core/config/library_check.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/registry.h"
 #include "support/bytes.h"
 #include "support/environment.h"
 #include "support/platform.h"

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/documents_folder.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
+#include "core/config/registry.h"
 #include "core/encoding/unicode.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"

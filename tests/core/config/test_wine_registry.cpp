@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/registry.h"
 #include "support/bytes.h"
 #include "support/environment.h"
 #include "support/platform.h"

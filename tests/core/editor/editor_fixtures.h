@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_record.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/config/paths.h"
 #include "core/editor/ability_values.h"
 #include "core/editor/roster_picker.h"
 #include "core/editor/roster_table.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/config/paths.h"
 #include "core/editor/game_text.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"

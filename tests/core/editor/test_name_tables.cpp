@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "editor_fixtures.h"
 #include "support/temp_folder.h"
 

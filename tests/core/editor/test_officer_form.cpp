@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/editor/game_text.h"
 #include "core/encoding/encoding.h"
 #include "core/officer/officer_text.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/config/program_folder.h"
 #include "core/io/file_io.h"
 #include "core/io/messages.h"
 #include "core/officer/officer_fixtures.h"

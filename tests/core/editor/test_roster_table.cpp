@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/editor/officer_workspace.h"
 #include "editor_fixtures.h"
 #include "support/bytes.h"

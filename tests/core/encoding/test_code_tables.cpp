@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/icu_oracle.h"
 #include "core/io/file_io.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/items/item_file.h"
 #include "core/officer/edit_data_file.h"

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "core/config/native_path.h"
+
 #include "core/officer/officer_fixtures.h"
 
 namespace kestrix {

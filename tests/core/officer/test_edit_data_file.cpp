@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
 

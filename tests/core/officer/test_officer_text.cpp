@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_text.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/encoding/unicode.h"
 #include "core/io/file_io.h"
 #include "core/settool/zad_ini.h"

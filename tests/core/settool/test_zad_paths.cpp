@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/registry.h"
 #include "core/settool/zad_ini.h"
 #include "core/settool/zad_paths.h"
 #include "support/bytes.h"

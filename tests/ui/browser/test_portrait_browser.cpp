@@ -9,7 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/encoding/encoding.h"
 #include "core/io/messages.h"
 #include "core/officer/portrait_numbers.h"
@@ -22,8 +23,8 @@
 #include "ui/browser/portrait_preview_window.h"
 #include "ui/common/text.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
+#include "ui/run/officer_editor_run.h"
 
 using namespace kestrix;
 using namespace kestrix::ui;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "support/bytes.h"
 #include "support/tables.h"

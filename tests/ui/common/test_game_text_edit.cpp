@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "support/tables.h"
 #include "ui/common/game_text_edit.h"

@@ -9,7 +9,6 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "support/bytes.h"
@@ -23,8 +22,8 @@
 #include "ui/dialogs/roster_list_model.h"
 #include "ui/editor/editor_game.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
+#include "ui/run/officer_editor_run.h"
 
 using namespace kestrix;
 using namespace kestrix::ui;

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/unicode.h"
 #include "demo/demo_game.h"
 #include "support/bytes.h"
@@ -15,7 +15,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/scripted_shell.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
+#include "ui/run/officer_editor_run.h"
 
 namespace kestrix::ui::test_editor {
 

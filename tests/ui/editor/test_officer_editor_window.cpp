@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/program_folder.h"
 #include "core/editor/editor_lists.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
@@ -22,9 +22,9 @@
 #include "ui/common/text.h"
 #include "ui/dialogs/editor_dialogs.h"
 #include "ui/editor/officer_document.h"
-#include "ui/editor/officer_editor_run.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/editor/picture_controls.h"
+#include "ui/run/officer_editor_run.h"
 
 using namespace kestrix;
 using namespace kestrix::ui;

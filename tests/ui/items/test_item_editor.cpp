@@ -11,7 +11,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "core/config/paths.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/items/item_file.h"

@@ -15,7 +15,9 @@
 #include <QtTest>
 #include <fstream>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/encoding/unicode.h"
 #include "core/io/file_io.h"
 #include "core/settool/zad_ini.h"

@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
+#include "core/config/program_folder.h"
 #include "core/config/wine_prefixes.h"
 #include "core/encoding/encoding.h"
 #include "core/settool/zad_ini.h"

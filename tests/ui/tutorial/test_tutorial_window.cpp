@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "core/config/paths.h"
+#include "core/config/load_path.h"
+#include "core/config/native_path.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
 #include "core/portrait/portrait_library.h"

@@ -2,12 +2,8 @@
 // The officer-editing run that the splash starts: the document over the edition's edit-data file,
 // the editor window Form1 and the list window Form2 docked against its left edge.
 //
-// The list window is made by a factory so that this run does not depend on its class:
-//
-//     ListWindowFactory makeList = [](AppContext& c, OfficerDocument& d) {
-//         auto* list = new OfficerListWindow(c, d);
-//         return DockedListWindow{list, [list] { return list->autoFollow(); }};
-//     };
+// The list window is made by a factory, so that a test can run the editor with a stand-in list
+// or alone; MakeDockedListWindow makes the real one.
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +23,9 @@ class OfficerEditorWindow;
 class PortraitBrowserOpener;
 
 using ListWindowFactory = std::function<DockedListWindow(AppContext&, OfficerDocument&)>;
+
+// The list window Form2 as the run docks it beside the editor, with its tutorial menu wired.
+DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document);
 
 class OfficerEditorRun {
   public:

@@ -1,10 +1,10 @@
-#include "ui/editor/officer_editor_run.h"
+#include "ui/run/officer_editor_run.h"
 
 #include <QSettings>
 #include <QStringList>
 #include <QWidget>
 
-#include "core/config/paths.h"
+#include "core/config/native_path.h"
 #include "core/config/program_folder.h"
 #include "core/io/messages.h"
 #include "ui/browser/portrait_browser_opener.h"
@@ -14,6 +14,8 @@
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_window.h"
 #include "ui/editor/table_questions.h"
+#include "ui/list/officer_list_window.h"
+#include "ui/tutorial/tutorial_window.h"
 
 namespace kestrix::ui {
 
@@ -81,5 +83,19 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 }
 
 OfficerEditorRun::~OfficerEditorRun() = default;
+
+DockedListWindow MakeDockedListWindow(AppContext& ctx, OfficerDocument& document) {
+    auto* list = new OfficerListWindow(ctx, document);
+    QObject::connect(list, &OfficerListWindow::tutorialRequested, list,
+                     [&ctx, list] { ShowTutorial(ctx, list); });
+    return {list, [list] { return list->autoFollow(); },
+            [list](std::function<void()> dock) {
+                QObject::connect(list, &OfficerListWindow::autoFollowChanged, list,
+                                 [dock = std::move(dock)](bool on) {
+                                     if (on)
+                                         dock();
+                                 });
+            }};
+}
 
 }  // namespace kestrix::ui
