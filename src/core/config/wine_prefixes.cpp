@@ -351,7 +351,7 @@ Outcome<> RememberPrefix(const PrefixScanPlaces& places, const fs::path& prefix)
         return FileProblem(msg::kPrefixNotRemembered, file.parent_path(), ec);
     std::string text = prefix.string() + "\n";
     if (Outcome<> saved = SaveReplacing(file, Bytes(text.begin(), text.end())); !saved)
-        return Problem{msg::kPrefixNotRemembered, file, saved.problem().Text()};
+        return Because(msg::kPrefixNotRemembered, saved.problem());
     return {};
 }
 

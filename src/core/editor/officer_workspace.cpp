@@ -241,13 +241,12 @@ Outcome<> OfficerWorkspace::SaveAll() {
     if (damaged_) {
         // The damaged original may hold more than could be read: it is kept before anything
         // writes over it.
-        const std::optional<Bytes> original =
+        const Outcome<Bytes> original =
             ReadFileBytes(files_.editData, kEditDataReadLimit + kMaxSlotSize);
         if (!original)
-            return Problem{msg::kEditDataDamagedCopyFailed, files_.editData, msg::kFileUnreadable};
-        const fs::path copy = DamagedCopyPath();
-        if (const Outcome<> kept = SaveReplacing(copy, *original); !kept)
-            return Problem{msg::kEditDataDamagedCopyFailed, copy, kept.problem().Text()};
+            return Because(msg::kEditDataDamagedCopyFailed, original.problem());
+        if (const Outcome<> kept = SaveReplacing(DamagedCopyPath(), *original); !kept)
+            return Because(msg::kEditDataDamagedCopyFailed, kept.problem());
         damaged_ = false;
     }
     Outcome<> saved = file_.SaveAll(*table_);

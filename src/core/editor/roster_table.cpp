@@ -173,8 +173,8 @@ Outcome<std::vector<RosterRow>> ReadRosterTableFile(const std::filesystem::path&
     const auto bytes = ReadFileBytes(file, kMaxTableBytes + 1);
     if (!bytes) {
         if (check == RosterCheck::Full)
-            return Problem{what, file, msg::kFileUnreadable};
-        return Problem{msg::kRosterUnreadable, file, {}};
+            return Problem{what, file, msg::kFileUnreadable, bytes.problem().kind};
+        return Problem{msg::kRosterUnreadable, file, bytes.problem().reason, bytes.problem().kind};
     }
     if (bytes->size() > kMaxTableBytes)
         return Problem{what, file, msg::kFileTooLarge};

@@ -72,9 +72,8 @@ bool ReadTable(const fs::path& folder, const char* name, std::size_t count,
     const auto bytes = ReadFileBytes(folder / name, size);
     std::string problem;
     if (!bytes) {
-        std::error_code ec;
-        problem =
-            fs::exists(folder / name, ec) ? msg::kCodeTableUnreadable : msg::kCodeTableMissing;
+        problem = bytes.problem().kind == ProblemKind::Missing ? msg::kCodeTableMissing
+                                                               : msg::kCodeTableUnreadable;
         problem += name;
     } else if (bytes->size() < size) {
         problem = msg::Fill(msg::kCodeTableShort,

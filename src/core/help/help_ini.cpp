@@ -106,9 +106,9 @@ Outcome<HelpIni> ReadHelpIni(const std::filesystem::path& file) {
         return FileProblem(msg::kHelpIniMissing, file, ec);
     if (!std::filesystem::is_regular_file(file, ec))
         return FileProblem(msg::kHelpIniUnreadable, file, ec);
-    const std::optional<Bytes> bytes = ReadFileBytes(file, kHelpIniMaxBytes + 1);
+    const Outcome<Bytes> bytes = ReadFileBytes(file, kHelpIniMaxBytes + 1);
     if (!bytes)
-        return Problem{msg::kHelpIniUnreadable, file, {}};
+        return Problem{msg::kHelpIniUnreadable, file, bytes.problem().reason, bytes.problem().kind};
     if (bytes->size() > kHelpIniMaxBytes)
         return Problem{msg::kHelpIniUnreadable, file, msg::kHelpIniTooLarge};
     return ParseHelpIni(

@@ -20,10 +20,14 @@ namespace kestrix {
 
 namespace fs = std::filesystem;
 
-std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
+Outcome<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) {
+        const int err = errno != 0 ? errno : EIO;
+        return FileProblem(msg::kFileUnreadable, path,
+                           std::error_code(err, std::generic_category()));
+    }
     Bytes data;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -41,7 +45,7 @@ std::optional<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
             break;
     }
     if (in.bad())
-        return std::nullopt;
+        return FileProblem(msg::kFileUnreadable, path, std::make_error_code(std::errc::io_error));
     return data;
 }
 

@@ -15,9 +15,10 @@ namespace kestrix {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Reads at most `maxBytes` bytes from the start of a file. nullopt when it cannot be opened.
-std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path,
-                                   std::size_t maxBytes = SIZE_MAX);
+// Reads at most `maxBytes` bytes from the start of a file. A file that cannot be opened or read is
+// a problem saying msg::kFileUnreadable with the system's reason, of kind Missing when the file is
+// not there.
+Outcome<Bytes> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = SIZE_MAX);
 
 // The problem of a save of `file` that the system refused with `ec`: the catalogue's sentence for
 // its kind (a full disk, a read-only file or disk, a missing folder, a missing permission, else a

@@ -4,6 +4,7 @@
 // window or the CLI only shows it.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,8 +19,8 @@ enum class ProblemKind {
     Refused,  // the command does not apply to what is chosen (no officer held, no item chosen)
     Missing,  // a file or folder is not there
     Damaged,  // a file is there but is not what it claims to be
-    Io,       // the system failed to read or write
-    Full,     // no room: a table without a free place, a disk without space
+    Io,       // the system failed to read or write (a full disk too)
+    Full,     // a table without a free place
 };
 
 struct Problem {
@@ -27,14 +28,21 @@ struct Problem {
     std::filesystem::path file;  // the file concerned, empty when none
     std::string reason;          // the system's reason (UTF-8), empty when none
     ProblemKind kind = ProblemKind::Failed;
+    // The problem that made this one, when there is one: a save that failed because its file
+    // could not be written.
+    std::shared_ptr<const Problem> cause = nullptr;
 
-    // The whole message: what failed, the file and the reason, one per line.
+    // The whole message: what failed, the file and the reason, one per line, then the cause's.
     std::string Text() const;
-    bool operator==(const Problem&) const = default;
+    bool operator==(const Problem& other) const;
 };
 
+// `what` failed because of `cause`: a problem of the cause's kind whose message is the sentence,
+// then the cause's own.
+Problem Because(std::string what, Problem cause);
+
 // A problem about a file, with the reason taken from an error code and the kind from its
-// condition: a missing file, a full disk, or else a failure of the system.
+// condition: a missing file, or else a failure of the system.
 Problem FileProblem(std::string what, std::filesystem::path file, const std::error_code& ec);
 
 // The result of a command: a value, or the problem that stopped it.

@@ -75,10 +75,12 @@ Outcome<LoadedItemFile> LoadItemFile(const fs::path& path, Edition edition) {
     std::error_code ec;
     Bytes data;
     if (fs::exists(path, ec)) {
-        auto read =
-            fs::is_regular_file(path, ec) ? ReadFileBytes(path, kItemFileBytes) : std::nullopt;
+        if (!fs::is_regular_file(path, ec))
+            return Problem{msg::kItemFileUnreadable, path, {}, ProblemKind::Damaged};
+        Outcome<Bytes> read = ReadFileBytes(path, kItemFileBytes);
         if (!read)
-            return Problem{msg::kItemFileUnreadable, path, {}};
+            return Problem{msg::kItemFileUnreadable, path, read.problem().reason,
+                           read.problem().kind};
         data = std::move(*read);
     }
     data.resize(kItemFileBytes, 0);

@@ -105,9 +105,9 @@ Outcome<EditDataLoad> EditDataFile::Load(OfficerTable& table) const {
         return result;
     }
     const auto bytes = ReadFileBytes(path_, kEditDataReadLimit);
-    if (!bytes) {
-        return Problem{msg::kEditDataUnreadable, path_, {}};
-    }
+    if (!bytes)
+        return Problem{msg::kEditDataUnreadable, path_, bytes.problem().reason,
+                       bytes.problem().kind};
     return ParseEditData(*bytes, table);
 }
 

@@ -39,7 +39,8 @@ Outcome<> ReadExchangeFile(const std::filesystem::path& path, ExchangeFile& buff
     // One byte more than the largest whole file tells a longer file from a whole one.
     const auto bytes = ReadFileBytes(path, kExchangeHeaderSize + kMaxSlotSize + 1);
     if (!bytes)
-        return Problem{msg::kExchangeUnreadable, path, {}};
+        return Problem{msg::kExchangeUnreadable, path, bytes.problem().reason,
+                       bytes.problem().kind};
     if (std::optional<std::string> damage = ExchangeDamage(*bytes))
         return Problem{msg::kExchangeDamaged, path, std::move(*damage), ProblemKind::Damaged};
     ParseExchange(*bytes, buffer);

@@ -240,7 +240,7 @@ void PortraitBrowserWindow::showPreview(int thumbnail, QPoint cursor) {
     if (const std::vector<Problem> problems = portraits_.takeProblems(); !problems.empty()) {
         // The message takes the mouse; the next hover shows the preview.
         for (const Problem& problem : problems)
-            ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+            ctx_.shell.problem(this, problem);
         return;
     }
     preview_->setPortrait(*picture, pictures);
@@ -266,7 +266,7 @@ void PortraitBrowserWindow::pick(int thumbnail) {
 
 void PortraitBrowserWindow::reportLibraryProblems() {
     for (const Problem& problem : portraits_.takeProblems())
-        ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
+        ctx_.shell.problem(this, problem);
 }
 
 void PortraitBrowserWindow::keyPressEvent(QKeyEvent* event) {

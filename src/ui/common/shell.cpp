@@ -39,6 +39,11 @@ void Shell::notice(QWidget* parent, const QString& title, const QString& text) {
     message(parent, {title, text, MsgIcon::None, MsgButtons::Ok});
 }
 
+void Shell::problem(QWidget* parent, const Problem& problem, const QString& title) {
+    message(parent, {title, QString::fromStdString(problem.Text()),
+                     problem.kind == ProblemKind::Full ? MsgIcon::Information : MsgIcon::Stop});
+}
+
 MsgAnswer QtShell::message(QWidget* parent, const Message& m) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (m.icon) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "core/io/problem.h"
+
 class QWidget;
 
 namespace kestrix::ui {
@@ -61,6 +63,8 @@ class Shell {
     void error(QWidget* parent, const QString& title, const QString& text);  // stop icon
     // OK only, no icon.
     void notice(QWidget* parent, const QString& title, const QString& text);
+    // A problem's whole text: a full table as news, anything else as an error.
+    void problem(QWidget* parent, const Problem& problem, const QString& title = QString());
 };
 
 // The real desktop: QMessageBox, QFileDialog, QProcess, QCursor, QCoreApplication.

@@ -36,7 +36,7 @@ bool OfficerEditorWindow::confirmStore(const OfficerForm& values, const ShownOff
     const Outcome<std::vector<std::string>> checked =
         document_.workspace().CheckStore(values, shown, checkValues);
     if (!checked) {
-        ctx_.shell.error(this, PromptTitle(), FromUtf8(checked.problem().Text()));
+        ctx_.shell.problem(this, checked.problem(), PromptTitle());
         return false;
     }
     // One question: the store's own, then what the store would change in the texts typed (a text
@@ -141,9 +141,7 @@ void OfficerEditorWindow::exportOfficer() {
     }
     const Outcome<> written = document_.exportTo(values, *path, keep);
     if (!written) {
-        ctx_.shell.error(this, PromptTitle(),
-                         FromUtf8(msg::kExportFailed) + QStringLiteral("\n") +
-                             FromUtf8(written.problem().Text()));
+        ctx_.shell.problem(this, Because(msg::kExportFailed, written.problem()), PromptTitle());
         return;
     }
     ctx_.shell.warning(this, ProgramTitle(), FromUtf8(msg::kExportDone));

@@ -375,7 +375,7 @@ void OfficerEditorWindow::setBloodClan(const std::string& label, const std::stri
 }
 
 void OfficerEditorWindow::reportProblem(const Problem& problem) {
-    ctx_.shell.error(this, kPromptTitle, FromUtf8(problem.Text()));
+    ctx_.shell.problem(this, problem, kPromptTitle);
 }
 
 void OfficerEditorWindow::showListValue(QComboBox* list, int value) {

@@ -12,9 +12,8 @@ namespace kestrix::ui {
 bool SaveTable(AppContext& ctx, QWidget* parent, OfficerDocument& document) {
     const Outcome<> saved = document.saveAll();
     if (!saved) {
-        ctx.shell.error(parent, FromUtf8(msg::kSaveAllTitle),
-                        FromUtf8(msg::kSaveAllFailed) + QStringLiteral("\n") +
-                            FromUtf8(saved.problem().Text()));
+        ctx.shell.problem(parent, Because(msg::kSaveAllFailed, saved.problem()),
+                          FromUtf8(msg::kSaveAllTitle));
         return false;
     }
     return true;

@@ -425,17 +425,10 @@ ItemForm ItemEditorWindow::formValues() const {
 }
 
 void ItemEditorWindow::showRefusal(const Problem& problem) {
-    switch (problem.kind) {
-        case ProblemKind::Full:  // no room is news, not an error
-            ctx_.shell.information(this, QString(), FromUtf8(problem.Text()));
-            break;
-        case ProblemKind::Refused:  // a hint on what to choose first
-            ctx_.shell.error(this, FromUtf8(msg::kHintTitle), FromUtf8(problem.Text()));
-            break;
-        default:
-            ctx_.shell.error(this, QString(), FromUtf8(problem.Text()));
-            break;
-    }
+    // A refusal is a hint on what to choose first; a full table is news, not an error.
+    ctx_.shell.problem(
+        this, problem,
+        problem.kind == ProblemKind::Refused ? FromUtf8(msg::kHintTitle) : QString());
 }
 
 bool ItemEditorWindow::confirmTexts(const ItemForm& values) {
@@ -500,9 +493,7 @@ void ItemEditorWindow::onPicturePicked(int picture) {
 bool ItemEditorWindow::save() {
     const Outcome<> result = document_->save();
     if (!result) {
-        ctx_.shell.error(
-            this, QString(),
-            FromUtf8(std::string(msg::kItemSaveFailed) + "\n" + result.problem().Text()));
+        ctx_.shell.problem(this, Because(msg::kItemSaveFailed, result.problem()));
         return false;
     }
     ctx_.shell.warning(this, QString(), FromUtf8(msg::kItemSaveDone));

@@ -437,7 +437,7 @@ void OfficerListWindow::onDeleteRecordClicked() {
     const int gridRow = rows.isEmpty() ? 0 : rows.first().row() + 1;
     const Outcome<> deleted = document_.deleteRow(gridRow);
     if (!deleted)
-        ctx_.shell.error(this, Msg(msg::kHintTitle), FromUtf8(deleted.problem().Text()));
+        ctx_.shell.problem(this, deleted.problem(), Msg(msg::kHintTitle));
 }
 
 void OfficerListWindow::onReloadClicked() {
@@ -447,9 +447,8 @@ void OfficerListWindow::onReloadClicked() {
         return;
     const Outcome<TableLoadInfo> loaded = document_.load();
     if (!loaded) {
-        ctx_.shell.error(
-            this, Msg(msg::kHintTitle),
-            Msg(msg::kReloadFailed) + QStringLiteral("\n") + FromUtf8(loaded.problem().Text()));
+        ctx_.shell.problem(this, Because(msg::kReloadFailed, loaded.problem()),
+                           Msg(msg::kHintTitle));
         return;
     }
     if (loaded->damage)
@@ -510,7 +509,7 @@ void OfficerListWindow::onExchangeSelectionChanged() {
     if (imported)
         imported = document_.importExchange(name);
     if (!imported)
-        ctx_.shell.error(this, Msg(msg::kHintTitle), FromUtf8(imported.problem().Text()));
+        ctx_.shell.problem(this, imported.problem(), Msg(msg::kHintTitle));
 }
 
 void OfficerListWindow::onDeleteExchangeClicked() {
@@ -526,7 +525,7 @@ void OfficerListWindow::onDeleteExchangeClicked() {
     const std::string name = selected.first()->data(Qt::UserRole).toByteArray().toStdString();
     const Outcome<> removed = document_.deleteExchangeFile(name);
     if (!removed) {
-        ctx_.shell.error(this, Msg(msg::kDeleteExchangeTitle), FromUtf8(removed.problem().Text()));
+        ctx_.shell.problem(this, removed.problem(), Msg(msg::kDeleteExchangeTitle));
         refreshExchangeFiles();
         return;
     }

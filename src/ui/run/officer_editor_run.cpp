@@ -68,7 +68,7 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
 
     const QString title = FromUtf8(msg::kHintTitle);
     if (!loaded)
-        ctx.shell.error(&editor, title, FromUtf8(loaded.problem().Text()));
+        ctx.shell.problem(&editor, loaded.problem(), title);
     else if (!loaded->rosterNote.empty())
         ctx.shell.warning(&editor, title, FromUtf8(loaded->rosterNote));
     if (loaded && loaded->damage)

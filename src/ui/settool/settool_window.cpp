@@ -255,9 +255,7 @@ void SettoolWindow::onSaveClicked() {
                           FromUtf8(msg::kZadIniSavedIn) +
                           QString::fromStdU16String(saved->u16string()));
     } else {
-        shell_.error(this, ProgramTitle(),
-                     FromUtf8(msg::kZadIniNotSaved) + QStringLiteral("\n") +
-                         FromUtf8(saved.problem().Text()));
+        shell_.problem(this, Because(msg::kZadIniNotSaved, saved.problem()), ProgramTitle());
     }
 }
 

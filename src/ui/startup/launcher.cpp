@@ -164,7 +164,7 @@ bool LauncherWindow::load() {
     // edited and say which file is at fault.
     const Outcome<> tables = LoadAllTables(ctx_.programFolder);
     if (!tables.ok()) {
-        ctx_.shell.error(this, ProgramTitle(), FromUtf8(tables.problem().Text()));
+        ctx_.shell.problem(this, tables.problem(), ProgramTitle());
         ctx_.shell.quit();
         return false;
     }

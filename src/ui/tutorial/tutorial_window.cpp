@@ -154,7 +154,7 @@ void TutorialWindow::loadHelpIni() {
     steps_.clear();
     const Outcome<HelpIni> read = ReadHelpIni(NativePath(HelpIniPath(programFolder_)));
     if (!read) {
-        ctx_.shell.error(messageParent(), ProgramTitle(), FromUtf8(read.problem().Text()));
+        ctx_.shell.problem(messageParent(), read.problem(), ProgramTitle());
         return;
     }
     steps_ = read->steps;
@@ -212,7 +212,7 @@ QPixmap TutorialWindow::portrait(PortraitSet set, int index, QSize box) {
                   : shelf.picture(set, PortraitSize::Large, index, box, PictureFit::ShrinkOnly);
     // A library that cannot be opened is told once; "R" tries it again.
     for (const Problem& problem : shelf.takeProblems())
-        ctx_.shell.error(messageParent(), ProgramTitle(), FromUtf8(problem.Text()));
+        ctx_.shell.problem(messageParent(), problem, ProgramTitle());
     return drawn;
 }
 

@@ -201,7 +201,9 @@ TEST_F(FileIoTest, TemporaryFilesOfAKilledSaveAreRemovedAndNeverRead) {
 TEST_F(FileIoTest, ReadStopsAtTheLimit) {
     WriteBytes(dir_ / "big.bin", Bytes(1000, 0xAB));
     EXPECT_EQ(kestrix::ReadFileBytes(dir_ / "big.bin", 10)->size(), 10u);
-    EXPECT_FALSE(kestrix::ReadFileBytes(dir_ / "none.bin").has_value());
+    const auto none = kestrix::ReadFileBytes(dir_ / "none.bin");
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.problem().kind, kestrix::ProblemKind::Missing);
 }
 
 }  // namespace

@@ -135,9 +135,7 @@ std::chrono::nanoseconds SaveToTheEnd(const char* kind, const fs::path& file) {
 }
 
 std::optional<Bytes> Contents(const fs::path& file) {
-    if (!fs::exists(file))
-        return std::nullopt;
-    return ReadFileBytes(file);
+    return ReadFileBytes(file).take();
 }
 
 std::set<std::string> Names(const fs::path& folder) {

@@ -129,7 +129,7 @@ TEST_F(ItemFileTest, UnreadableFileAndMissingFolderAreReported) {
     std::filesystem::create_directory(dir_ / "KDATA000.13T");
     const Outcome<LoadedItemFile> loaded = LoadItemFile(dir_ / "KDATA000.13T", kEditionJP);
     ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.problem(), (Problem{msg::kItemFileUnreadable, dir_ / "KDATA000.13T", {}}));
+    EXPECT_EQ(loaded.problem(), (Problem{msg::kItemFileUnreadable, dir_ / "KDATA000.13T", {}, ProblemKind::Damaged}));
 
     ItemFileSaver saver;
     const auto nowhere = dir_ / "missing" / "KDATA000.13T";

@@ -13,6 +13,7 @@
 #include "ui/common/scripted_shell.h"
 #include "ui/common/text.h"
 
+using namespace kestrix;
 using namespace kestrix::ui;
 
 class CommonTest : public QObject {
@@ -96,6 +97,28 @@ class CommonTest : public QObject {
         QCOMPARE(shell.chooseFolder(nullptr, "a"), QStringLiteral("/x"));
         QCOMPARE(shell.chooseFolder(nullptr, "b"), QString());  // cancelled
         QCOMPARE(shell.dialogTitles, QStringList({"a", "b"}));
+    }
+
+    // A problem's kind chooses its box; a problem with a cause shows the sentence, then the
+    // cause's file and reason.
+    void problemsAreToldByKind() {
+        ScriptedShell shell;
+        shell.problem(nullptr, Problem{"表满", {}, {}, ProblemKind::Full});
+        shell.problem(nullptr, Problem{"未选", {}, {}, ProblemKind::Refused}, "提示");
+        const Problem io =
+            FileProblem("写不进", "/x/a.bin", std::make_error_code(std::errc::io_error));
+        QCOMPARE(io.kind, ProblemKind::Io);
+        const Problem saved = Because("保存失败", io);
+        QCOMPARE(saved.kind, ProblemKind::Io);
+        shell.problem(nullptr, saved, "t");
+        QCOMPARE(shell.shown.size(), std::size_t{3});
+        QCOMPARE(shell.shown[0],
+                 (Message{QString(), "表满", MsgIcon::Information, MsgButtons::Ok}));
+        QCOMPARE(shell.shown[1], (Message{"提示", "未选", MsgIcon::Stop, MsgButtons::Ok}));
+        QCOMPARE(shell.shown[2].text, QString::fromStdString("保存失败\n" + io.Text()));
+        QCOMPARE(shell.shown[2].icon, MsgIcon::Stop);
+        QVERIFY(saved == Because("保存失败", io));
+        QVERIFY(!(saved == Because("保存失败", Problem{"写不进", {}, {}})));
     }
 
     void startZadTellsWhenItIsMissing() {

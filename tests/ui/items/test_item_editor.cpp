@@ -119,7 +119,7 @@ struct Game {
     void writeItems(const ItemDataFile& file) const {
         test::WriteBytes(itemFile, SerializeItemFile(file));
     }
-    Bytes fileBytes() const { return ReadFileBytes(itemFile).value_or(Bytes{}); }
+    Bytes fileBytes() const { return ReadFileBytes(itemFile).take().value_or(Bytes{}); }
     Bytes slotBytes(std::size_t slot) const {
         const Bytes all = fileBytes();
         const auto at = static_cast<std::ptrdiff_t>(kItemHeaderBytes + slot * kItemRecordBytes);
