@@ -166,7 +166,7 @@ std::string Report(const Conversion& conversion, std::string_view text) {
     return report;
 }
 
-std::string ReadStandardInput() {
+Outcome<std::string> ReadStandardInput() {
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
@@ -176,32 +176,38 @@ std::string ReadStandardInput() {
     while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
         data.append(buffer, n);
     if (std::ferror(stdin))
-        Fail("cannot read standard input");
+        return Problem{"cannot read standard input", {}, {}, ProblemKind::Io};
     return data;
 }
 
-void WriteStandardOutput(const std::string& data) {
+Outcome<> WriteStandardOutput(const std::string& data) {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size() ||
         std::fflush(stdout) != 0) {
-        Fail("cannot write standard output");
+        return Problem{"cannot write standard output", {}, {}, ProblemKind::Io};
     }
+    return {};
 }
 
-void RunConvert(const std::string& function, bool report) {
+Outcome<> RunConvert(const std::string& function, bool report) {
     Conversion conversion;
     if (!FindConversion(function, conversion)) {
-        Fail("unknown function \"" + function + "\"; use one of: " + kFunctions);
+        return Problem{"unknown function \"" + function + "\"; use one of: " + kFunctions,
+                       {},
+                       {},
+                       ProblemKind::Refused};
     }
     const auto folder = ProgramFolder();
-    const Outcome<> loaded =
-        conversion.tables == Tables::JisGbk ? LoadJisGbkTables(folder) : LoadGbBig5Tables(folder);
-    if (!loaded.ok())
-        Fail(loaded.problem().Text());
-    const std::string input = ReadStandardInput();
-    WriteStandardOutput(report ? Report(conversion, input) : conversion.run(input));
+    if (Outcome<> loaded = conversion.tables == Tables::JisGbk ? LoadJisGbkTables(folder)
+                                                               : LoadGbBig5Tables(folder);
+        !loaded)
+        return loaded;
+    const Outcome<std::string> input = ReadStandardInput();
+    if (!input)
+        return input.problem();
+    return WriteStandardOutput(report ? Report(conversion, *input) : conversion.run(*input));
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -215,7 +221,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
     command->add_flag("--report", *report,
                       "List each character the conversion changes and what it becomes (UTF-8, "
                       "one a line: the character, a tab, the result; empty when it vanishes)");
-    command->callback([function, report] { RunConvert(*function, *report); });
+    OnRun(command, [function, report] { return RunConvert(*function, *report); });
 });
 
 }  // namespace

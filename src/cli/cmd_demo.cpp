@@ -17,12 +17,14 @@ const CommandRegistrar registrar([](CLI::App& app) {
     auto dir = std::make_shared<std::string>();
     auto* demo = app.add_subcommand("demo", "Write a demo game (a Wine prefix) into DIR");
     demo->add_option("DIR", *dir, "folder for the demo's Wine prefix")->required();
-    demo->callback([dir] {
-        LoadTablesOrFail();
-        if (const Outcome<> written = demo::WriteDemoGame(*dir); !written)
-            Fail(written.problem().Text());
+    OnRun(demo, [dir]() -> Outcome<> {
+        if (Outcome<> tables = LoadTables(); !tables)
+            return tables;
+        if (Outcome<> written = demo::WriteDemoGame(*dir); !written)
+            return written;
         std::cout << msg::kDemoWritten << *dir << '\n'
                   << msg::kDemoRunWith << *dir << msg::kDemoRegistryMode << '\n';
+        return {};
     });
 });
 

@@ -16,11 +16,12 @@ struct ExchangeOptions {
 };
 
 // The one slot of an exchange file, in the JSON of `officers dump`.
-void Dump(const ExchangeOptions& options) {
-    LoadTablesOrFail();
+Outcome<> Dump(const ExchangeOptions& options) {
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables;
     ExchangeFile buffer;
-    if (const Outcome<> read = ReadExchangeFile(options.file, buffer); !read)
-        Fail(read.problem().Text());
+    if (Outcome<> read = ReadExchangeFile(options.file, buffer); !read)
+        return read;
     JsonWriter json(std::cout);
     json.BeginObject();
     json.Field("header", HexOf(buffer.header));
@@ -31,6 +32,7 @@ void Dump(const ExchangeOptions& options) {
     json.EndObject();
     json.EndArray();
     json.EndObject();
+    return {};
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -40,7 +42,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
     auto* dump = exchange->add_subcommand("dump", "print the officer of a .13B/.13P file as JSON");
     dump->add_option("FILE", options->file, "exchange file (.13B or .13P)")->required();
     AddEditionOption(dump, options->edition);
-    dump->callback([options] { Dump(*options); });
+    OnRun(dump, [options] { return Dump(*options); });
 });
 
 }  // namespace

@@ -26,20 +26,13 @@ struct ItemsOptions {
     std::string out;
 };
 
-// A problem on one line: what failed, then the file when one is named.
-std::string OneLine(const Problem& problem) {
-    std::string line = problem.what;
-    if (!problem.file.empty())
-        line += "：" + problem.file.string();
-    return line;
-}
-
-void Dump(const ItemsOptions& options) {
+Outcome<> Dump(const ItemsOptions& options) {
     const Edition edition = EditionOf(options.edition);
-    LoadTablesOrFail();
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables;
     const Outcome<LoadedItemFile> loaded = LoadItemFile(options.file, edition);
     if (!loaded)
-        Fail(OneLine(loaded.problem()));
+        return loaded.problem();
 
     JsonWriter json(std::cout);
     json.BeginObject();
@@ -68,14 +61,15 @@ void Dump(const ItemsOptions& options) {
     }
     json.EndArray();
     json.EndObject();
+    return {};
 }
 
 #ifdef KESTRIX_CLI_PNG
-void Render(const ItemsOptions& options) {
+Outcome<> Render(const ItemsOptions& options) {
     const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(options.file);
     if (!opened)
-        Fail(OneLine(opened.problem()));
-    WritePictureOrFail(DrawItemPicture(*opened, options.index), options.index, options.out);
+        return opened.problem();
+    return WritePicture(DrawItemPicture(*opened, options.index), options.index, options.out);
 }
 #endif
 
@@ -87,14 +81,14 @@ const CommandRegistrar registrar([](CLI::App& app) {
     auto* dump = items->add_subcommand("dump", "Print the item file as JSON");
     dump->add_option("FILE", options->file, "item edit file")->required();
     AddEditionOption(dump, options->edition);
-    dump->callback([options] { Dump(*options); });
+    OnRun(dump, [options] { return Dump(*options); });
 
 #ifdef KESTRIX_CLI_PNG
     auto* render = items->add_subcommand("render", "Write one item picture upright as PNG");
     render->add_option("KAHOU", options->file, "item picture library (kahou.n13)")->required();
     render->add_option("INDEX", options->index, "picture index")->required();
     render->add_option("OUT", options->out, "PNG file to write")->required();
-    render->callback([options] { Render(*options); });
+    OnRun(render, [options] { return Render(*options); });
 #endif
 });
 

@@ -22,22 +22,26 @@ struct OfficerOptions {
     std::string edition;
 };
 
-// Loads an edit-data file, or ends the run when it is missing or unreadable.
-std::unique_ptr<OfficerTable> LoadOrFail(EditDataFile& file) {
+// Loads an edit-data file; a missing or unreadable file is a problem.
+Outcome<std::unique_ptr<OfficerTable>> Load(EditDataFile& file) {
     auto table = std::make_unique<OfficerTable>();
     const Outcome<EditDataLoad> load = file.Load(*table);
     if (!load)
-        Fail(load.problem().Text());
+        return load.problem();
     if (load->missing)
-        Fail(Problem{msg::kEditDataMissing, file.path(), {}}.Text());
+        return Problem{msg::kEditDataMissing, file.path(), {}, ProblemKind::Missing};
     return table;
 }
 
-void Dump(const OfficerOptions& options) {
-    LoadTablesOrFail();
+Outcome<> Dump(const OfficerOptions& options) {
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables;
     const Edition edition = EditionOf(options.edition);
     EditDataFile file(options.file);
-    const auto table = LoadOrFail(file);
+    const Outcome<std::unique_ptr<OfficerTable>> loaded = Load(file);
+    if (!loaded)
+        return loaded.problem();
+    const OfficerTable* table = loaded->get();
     JsonWriter json(std::cout);
     json.BeginObject();
     json.Field("header", HexOf(table->header));
@@ -50,26 +54,35 @@ void Dump(const OfficerOptions& options) {
     }
     json.EndArray();
     json.EndObject();
+    return {};
 }
 
 // Save all without the question, with the program folder's Bk.N13.
-void Resave(const OfficerOptions& options) {
+Outcome<> Resave(const OfficerOptions& options) {
     EditDataFile file(options.file);
-    const auto table = LoadOrFail(file);
-    table->emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
-    if (const Outcome<> saved = file.SaveAll(*table); !saved)
-        Fail(saved.problem().Text());
+    const Outcome<std::unique_ptr<OfficerTable>> loaded = Load(file);
+    if (!loaded)
+        return loaded.problem();
+    OfficerTable& table = **loaded;
+    table.emptySlotBlock = ReadEmptySlotBlock(ProgramFolder());
+    if (Outcome<> saved = file.SaveAll(table); !saved)
+        return saved;
     JsonWriter json(std::cout);
-    json.BeginObject().Field("officersWritten", table->officerCount).EndObject();
+    json.BeginObject().Field("officersWritten", table.officerCount).EndObject();
+    return {};
 }
 
 // The checks the editor makes before storing, for every officer of the file: one line each, and
 // exit code 1 when there is any.
-void Check(const OfficerOptions& options) {
-    LoadTablesOrFail();
+Outcome<> Check(const OfficerOptions& options) {
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables;
     const Edition edition = EditionOf(options.edition);
     EditDataFile file(options.file);
-    const auto table = LoadOrFail(file);
+    const Outcome<std::unique_ptr<OfficerTable>> loaded = Load(file);
+    if (!loaded)
+        return loaded.problem();
+    const OfficerTable* table = loaded->get();
     int found = 0;
     for (int s = 0; s < table->officerCount; ++s) {
         const OfficerSlot& slot = table->slots[static_cast<std::size_t>(s)];
@@ -80,7 +93,8 @@ void Check(const OfficerOptions& options) {
         }
     }
     if (found > 0)
-        Fail(std::to_string(found) + " finding(s)");
+        return Problem{std::to_string(found) + " finding(s)", {}, {}};
+    return {};
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -92,19 +106,19 @@ const CommandRegistrar registrar([](CLI::App& app) {
         officers->add_subcommand("dump", "print the officers of an edit-data file as JSON");
     dump->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
     AddEditionOption(dump, options->edition);
-    dump->callback([options] { Dump(*options); });
+    OnRun(dump, [options] { return Dump(*options); });
 
     auto* resave =
         officers->add_subcommand("resave", "load an edit-data file and save it again (Save all)");
     resave->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
     AddEditionOption(resave, options->edition);
-    resave->callback([options] { Resave(*options); });
+    OnRun(resave, [options] { return Resave(*options); });
 
     auto* check = officers->add_subcommand(
         "check", "list the values the game's screens never offer and those it crashes on");
     check->add_option("FILE", options->file, "edit-data file (EDATA000.13q)")->required();
     AddEditionOption(check, options->edition);
-    check->callback([options] { Check(*options); });
+    OnRun(check, [options] { return Check(*options); });
 });
 
 }  // namespace

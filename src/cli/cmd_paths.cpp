@@ -25,7 +25,7 @@ void PrintPath(const std::string& name, const std::string& path) {
               << name << ".native=" << std::string(native.begin(), native.end()) << '\n';
 }
 
-void RunPaths(const std::string& editionName) {
+Outcome<> RunPaths(const std::string& editionName) {
     const Edition edition = editionName == "tc" ? kEditionTC : kEditionJP;
     const std::filesystem::path zadIni = ZadIniToRead(ZadIniFoldersOf(ProgramFolder()));
     const LoadPathResult loaded = LoadPath(edition, ProgramPathString(zadIni.parent_path()));
@@ -67,6 +67,7 @@ void RunPaths(const std::string& editionName) {
     // The Zad.ini read: the program folder's, else the one in the user's config folder.
     const std::u8string ini = zadIni.u8string();
     std::cout << "ZadIni=" << std::string(ini.begin(), ini.end()) << '\n';
+    return {};
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -78,7 +79,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
     auto edition = std::make_shared<std::string>("jp");
     command->add_option("--edition", *edition, "Game edition: jp (default) or tc")
         ->check(CLI::IsMember({"jp", "tc"}));
-    command->callback([edition] { RunPaths(*edition); });
+    OnRun(command, [edition] { return RunPaths(*edition); });
 });
 
 }  // namespace

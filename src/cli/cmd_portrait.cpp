@@ -20,17 +20,11 @@ struct PortraitOptions {
     std::string out;
 };
 
-PortraitLibrary OpenOrFail(const std::string& path) {
-    auto opened = OpenPortraitLibrary(path);
-    if (!opened) {
-        const Problem& problem = opened.problem();
-        Fail(problem.what + "（" + problem.reason + "：" + problem.file.string() + "）");
-    }
-    return std::move(*opened);
-}
-
-void Info(const PortraitOptions& options) {
-    const PortraitLibrary library = OpenOrFail(options.library);
+Outcome<> Info(const PortraitOptions& options) {
+    const Outcome<PortraitLibrary> opened = OpenPortraitLibrary(options.library);
+    if (!opened)
+        return opened.problem();
+    const PortraitLibrary& library = *opened;
     std::cout << "imageCount: " << library.header().imageCount << '\n'
               << "sizeCount: " << library.header().sizeCount << '\n'
               << "index\twidth\theight\tcompressed\n";
@@ -43,13 +37,16 @@ void Info(const PortraitOptions& options) {
                   << (format ? (*format == kBlockTextureFormat ? "yes" : "no") : "unreadable")
                   << '\n';
     }
+    return {};
 }
 
 #ifdef KESTRIX_CLI_PNG
-void Render(const PortraitOptions& options) {
-    const PortraitLibrary library = OpenOrFail(options.library);
+Outcome<> Render(const PortraitOptions& options) {
+    const Outcome<PortraitLibrary> opened = OpenPortraitLibrary(options.library);
+    if (!opened)
+        return opened.problem();
     PortraitDrawer drawer;
-    WritePictureOrFail(drawer.Draw(library, options.index), options.index, options.out);
+    return WritePicture(drawer.Draw(*opened, options.index), options.index, options.out);
 }
 #endif
 
@@ -60,14 +57,14 @@ const CommandRegistrar registrar([](CLI::App& app) {
 
     auto* info = portrait->add_subcommand("info", "Print the counts and every picture's size");
     info->add_option("LIB", options->library, "library file")->required();
-    info->callback([options] { Info(*options); });
+    OnRun(info, [options] { return Info(*options); });
 
 #ifdef KESTRIX_CLI_PNG
     auto* render = portrait->add_subcommand("render", "Write one picture upright as PNG");
     render->add_option("LIB", options->library, "library file")->required();
     render->add_option("INDEX", options->index, "picture index")->required();
     render->add_option("OUT", options->out, "PNG file to write")->required();
-    render->callback([options] { Render(*options); });
+    OnRun(render, [options] { return Render(*options); });
 #endif
 });
 

@@ -19,10 +19,16 @@ std::string Utf8(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
-void RunPrefixes() {
+Outcome<> RunPrefixes() {
     const auto found = FindGamePrefixes(PrefixScanPlacesFromEnvironment());
-    if (found.empty())
-        Fail("No Wine prefix on this machine holds the game's install key of either edition.");
+    if (found.empty()) {
+        return Problem{
+            "No Wine prefix on this machine holds the game's install key of either "
+            "edition.",
+            {},
+            {},
+            ProblemKind::Missing};
+    }
     for (const FoundPrefix& prefix : found) {
         for (const GameInstall& install : prefix.installs) {
             std::cout << Utf8(prefix.prefix) << '\t' << PrefixSourceName(prefix.source) << '\t'
@@ -31,6 +37,7 @@ void RunPrefixes() {
                       << Utf8(NativePath(install.installPath, prefix.prefix)) << '\n';
         }
     }
+    return {};
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -39,7 +46,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
         "List the Wine prefixes that hold the game (WINEPREFIX, ~/.wine, Steam and Flatpak Steam "
         "with all their libraries, Lutris, Bottles): prefix, source, edition, install folder, "
         "native install folder, tab-separated");
-    command->callback(RunPrefixes);
+    OnRun(command, RunPrefixes);
 });
 
 }  // namespace

@@ -30,36 +30,51 @@ struct RosterOptions {
     std::string tableFile;
 };
 
-// The roster as the editor holds it after loading: a damaged table file is reported and the
+// The roster as the editor holds it after loading: a damaged table file is told and the
 // stand-in rows serve, as in the editor.
-std::unique_ptr<NameTables> LoadNames(const RosterOptions& options) {
+Outcome<std::unique_ptr<NameTables>> LoadNames(const RosterOptions& options) {
     auto names = std::make_unique<NameTables>();
-    const Outcome<> loaded = LoadRosterInUse(names->roster, ProgramFolder(), UserDataFolder());
-    if (!loaded)
-        std::cerr << "kestrix-cli: " << loaded.problem().Text() << '\n';
+    if (const Outcome<> loaded = LoadRosterInUse(names->roster, ProgramFolder(), UserDataFolder());
+        !loaded)
+        Warn(loaded.problem());
     if (options.file.empty())
         return names;
 
-    LoadTablesOrFail();
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables.problem();
     auto table = std::make_unique<OfficerTable>();
     const Outcome<EditDataLoad> load = EditDataFile(options.file).Load(*table);
     if (!load)
-        Fail(load.problem().Text());
+        return load.problem();
     if (load->missing)
-        Fail(Problem{msg::kEditDataMissing, options.file, {}}.Text());
+        return Problem{msg::kEditDataMissing, options.file, {}, ProblemKind::Missing};
     RefreshNameTables(*table, *names, EditionOf(options.edition));
     return names;
 }
 
-void PrintRow(const HistoricalRoster& roster, int r) {
-    const RosterRow* row = roster.Row(r);
+Outcome<> PrintRow(const RosterOptions& options, std::optional<int> r) {
+    const Outcome<std::unique_ptr<NameTables>> names = LoadNames(options);
+    if (!names)
+        return names.problem();
+    if (!r) {
+        return Problem{msg::Fill(msg::kRosterNoOfficer, {std::to_string(options.officer)}),
+                       {},
+                       {},
+                       ProblemKind::Refused};
+    }
+    const HistoricalRoster& roster = (*names)->roster;
+    const RosterRow* row = roster.Row(*r);
     if (row == nullptr) {
-        Fail(msg::Fill(msg::kRosterNoRow, {std::to_string(r), std::to_string(roster.RowCount())}));
+        return Problem{
+            msg::Fill(msg::kRosterNoRow, {std::to_string(*r), std::to_string(roster.RowCount())}),
+            {},
+            {},
+            ProblemKind::Refused};
     }
     JsonWriter json(std::cout);
     json.BeginObject();
-    json.Field("row", r);
-    json.Field("officer", HistoricalRoster::OfficerOfRow(r));
+    json.Field("row", *r);
+    json.Field("officer", HistoricalRoster::OfficerOfRow(*r));
     json.Field("name", Cp936ToUtf8(row->name));
     json.Field("portraitNumber", Cp936ToUtf8(row->portraitNumber));
     json.Field("leadership", Cp936ToUtf8(row->leadership));
@@ -69,6 +84,7 @@ void PrintRow(const HistoricalRoster& roster, int r) {
     json.Field("nameCopy", Cp936ToUtf8(row->nameCopy));
     json.Field("bloodClan", Cp936ToUtf8(row->bloodClan));
     json.EndObject();
+    return {};
 }
 
 void AddFileOptions(CLI::App* command, RosterOptions& options) {
@@ -87,46 +103,43 @@ const CommandRegistrar kRoster([](CLI::App& app) {
     auto* row = roster->add_subcommand("row", "print roster row N");
     row->add_option("N", options->row, "roster row (0 is the \"无\" row)")->required();
     AddFileOptions(row, *options);
-    row->callback([options] {
-        const auto names = LoadNames(*options);
-        PrintRow(names->roster, options->row);
-    });
+    OnRun(row, [options] { return PrintRow(*options, options->row); });
 
     auto* officer = roster->add_subcommand("officer", "print the roster row of officer number V");
     officer->add_option("V", options->officer, "officer number (0..2306, or 10000 + slot)")
         ->required();
     AddFileOptions(officer, *options);
-    officer->callback([options] {
-        const auto names = LoadNames(*options);
-        const auto r = HistoricalRoster::RowOfOfficer(options->officer);
-        if (!r)
-            Fail(msg::Fill(msg::kRosterNoOfficer, {std::to_string(options->officer)}));
-        PrintRow(names->roster, *r);
+    OnRun(officer, [options] {
+        return PrintRow(*options, HistoricalRoster::RowOfOfficer(options->officer));
     });
 
     auto* import = roster->add_subcommand(
         "import", "check a roster table (TSV, or CSV by its .csv name) and install it for Kestrix");
     import->add_option("FILE", options->tableFile, "the table: 2307 rows of 8 columns, UTF-8")
         ->required();
-    import->callback([options] {
+    OnRun(import, [options]() -> Outcome<> {
         const Outcome<std::filesystem::path> installed =
             InstallRosterTable(std::filesystem::path(options->tableFile), UserDataFolder());
-    if (!installed)
-        Fail(installed.problem().Text());
-    const std::u8string text = installed->u8string();
-    std::cout << msg::kRosterInstalled << std::string(text.begin(), text.end()) << '\n';
-});
+        if (!installed)
+            return installed.problem();
+        const std::u8string text = installed->u8string();
+        std::cout << msg::kRosterInstalled << std::string(text.begin(), text.end()) << '\n';
+        return {};
+    });
 
-auto* exportTable =
-    roster->add_subcommand("export", "write the built-in rows of the roster table in use");
-exportTable->add_option("FILE", options->tableFile, "the file to write (TSV)")->required();
-exportTable->callback([options] {
-    const auto names = LoadNames(*options);
-    const std::filesystem::path target = std::filesystem::path(options->tableFile);
-    if (const Outcome<> written = ExportRosterTable(names->roster, target); !written)
-        Fail(written.problem().Text());
-    std::cout << msg::kRosterExported << options->tableFile << '\n';
-});
+    auto* exportTable =
+        roster->add_subcommand("export", "write the built-in rows of the roster table in use");
+    exportTable->add_option("FILE", options->tableFile, "the file to write (TSV)")->required();
+    OnRun(exportTable, [options]() -> Outcome<> {
+        const Outcome<std::unique_ptr<NameTables>> names = LoadNames(*options);
+        if (!names)
+            return names.problem();
+        const std::filesystem::path target = std::filesystem::path(options->tableFile);
+        if (Outcome<> written = ExportRosterTable((*names)->roster, target); !written)
+            return written;
+        std::cout << msg::kRosterExported << options->tableFile << '\n';
+        return {};
+    });
 });
 
 }  // namespace

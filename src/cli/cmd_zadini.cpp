@@ -18,19 +18,20 @@ std::string Utf8(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
-void RunInit() {
+Outcome<> RunInit() {
     const ZadIniFolders folders = ZadIniFoldersOf(ProgramFolder());
     const std::filesystem::path existing = ZadIniToRead(folders);
     std::error_code ec;
     // The player's file is never replaced.
     if (std::filesystem::is_regular_file(existing, ec)) {
         std::cout << "Kept " << Utf8(existing) << '\n';
-        return;
+        return {};
     }
     const Outcome<std::filesystem::path> saved = SaveZadIni(folders, ZadIniValues{});
     if (!saved)
-        Fail(saved.problem().Text());
+        return saved.problem();
     std::cout << "Wrote " << Utf8(*saved) << " (registry mode)\n";
+    return {};
 }
 
 const CommandRegistrar registrar([](CLI::App& app) {
@@ -41,7 +42,7 @@ const CommandRegistrar registrar([](CLI::App& app) {
         "When Kestrix would find no Zad.ini, write one in registry mode (as Zad saves it with "
         "empty boxes) into the program folder, or the user's config folder when the program "
         "folder is not writable; prints the file");
-    init->callback(RunInit);
+    OnRun(init, RunInit);
 });
 
 }  // namespace

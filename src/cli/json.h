@@ -159,11 +159,9 @@ inline Edition EditionOf(const std::string& name) {
     return name == "tc" ? kEditionTC : kEditionJP;
 }
 
-// Loads the code tables of the program folder, or ends the run naming what is missing.
-inline void LoadTablesOrFail() {
-    const Outcome<> tables = LoadAllTables(ProgramFolder());
-    if (!tables.ok())
-        Fail(tables.problem().Text());
+// Loads the code tables of the program folder; the problem names what is missing.
+inline Outcome<> LoadTables() {
+    return LoadAllTables(ProgramFolder());
 }
 
 }  // namespace kestrix::cli

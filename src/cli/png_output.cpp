@@ -27,14 +27,11 @@ Outcome<> WritePng(const RgbImage& image, const std::string& path) {
 
 }  // namespace
 
-void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::string& path) {
-    if (!image) {
-        std::string message = msg::kPictureNotDrawn;
-        message += " " + std::to_string(index) + "：" + image.problem().what;
-        Fail(message);
-    }
-    if (const Outcome<> written = WritePng(*image, path); !written)
-        Fail(written.problem().Text());
+Outcome<> WritePicture(const Outcome<RgbImage>& image, int index, const std::string& path) {
+    if (!image)
+        return Because(std::string(msg::kPictureNotDrawn) + ' ' + std::to_string(index),
+                       image.problem());
+    return WritePng(*image, path);
 }
 
 }  // namespace kestrix::cli

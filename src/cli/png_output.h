@@ -8,8 +8,8 @@
 
 namespace kestrix::cli {
 
-// Writes picture `index`, drawn as `image`, to `path`. Ends the run with a message when the
-// picture could not be drawn or the file cannot be written.
-void WritePictureOrFail(const Outcome<RgbImage>& image, int index, const std::string& path);
+// Writes picture `index`, drawn as `image`, to `path`: a problem when the picture could not be
+// drawn or the file cannot be written.
+Outcome<> WritePicture(const Outcome<RgbImage>& image, int index, const std::string& path);
 
 }  // namespace kestrix::cli

@@ -182,25 +182,31 @@ TEST_F(DemoGameTest, PortraitAndItemCommands) {
     EXPECT_NE(dump.out.find("\"itemKindCaption\": \"刀劍(武)\""), std::string::npos);
 }
 
+// Each refusal ends with one message and the exit code of its kind: 2 refused, 3 missing,
+// 4 damaged.
 TEST_F(DemoGameTest, CommandsRefuseWhatCannotBeDrawnWithoutFalling) {
     const fs::path damaged = root_ / "damaged.N13";
     std::ofstream(damaged) << 'K';
     const fs::path png = root_ / "never.png";
     const struct {
         std::vector<std::string> args;
+        int status;
     } cases[] = {
-        {{"portrait", "info", damaged.string()}},
-        {{"portrait", "render", damaged.string(), "0", png.string()}},
-        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "1600", png.string()}},
-        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "-1", png.string()}},
-        {{"items", "render", damaged.string(), "0", png.string()}},
-        {{"items", "render", (Grp() / "kahou.n13").string(), "73", png.string()}},
-        {{"items", "dump", root_.string(), "--edition", "tc"}},
+        {{"portrait", "info", damaged.string()}, 4},
+        {{"portrait", "info", (root_ / "none.N13").string()}, 3},
+        {{"portrait", "render", damaged.string(), "0", png.string()}, 4},
+        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "1600", png.string()}, 2},
+        {{"portrait", "render", (Grp() / "KAO_s.N13").string(), "-1", png.string()}, 2},
+        {{"items", "render", damaged.string(), "0", png.string()}, 4},
+        {{"items", "render", (Grp() / "kahou.n13").string(), "73", png.string()}, 2},
+        {{"items", "dump", root_.string(), "--edition", "tc"}, 4},
+        {{"officers", "dump", (root_ / "none.13q").string(), "--edition", "jp"}, 3},
+        {{"convert", "NoSuchFunction"}, 2},
     };
     for (const auto& c : cases) {
         const auto run = Cli(c.args);
-        EXPECT_EQ(run.status, 1) << c.args[1] << ' ' << run.Joined();
-        EXPECT_NE(run.err.find("kestrix-cli: "), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, c.status) << c.args[0] << ' ' << c.args[1] << ' ' << run.Joined();
+        EXPECT_EQ(run.err.rfind("kestrix-cli: ", 0), 0u) << run.err;
     }
     EXPECT_FALSE(fs::exists(png));
 }

@@ -43,7 +43,7 @@ TEST(PrefixesCommandTest, FailsWhenNoPrefixHoldsTheGame) {
     TempFolder home;
     fs::create_directories(home / ".wine");
     const auto run = Cli({"prefixes"}, InHome(home.path()));
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 3);  // missing
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("No Wine prefix"), std::string::npos) << run.err;
 }

@@ -43,19 +43,19 @@ struct ItemPictureLibraryOpener {
         h.pictureSizeTableAt = LoadI32(head + 16);
         h.bankAt = LoadI32(head + 32);
         if (h.pictureCount < 1)
-            return Problem{msg::kItemPicturesEmpty, {}, {}};
+            return Problem{msg::kItemPicturesEmpty, {}, {}, ProblemKind::Damaged};
         if (!ReadEntries(file->in, file->size, h.pictureSizeTableAt, h.pictureCount,
                          kImageSizeEntryBytes, LoadSizeEntry, library.sizes_))
-            return Problem{msg::kItemPictureSizesOutside, {}, {}};
+            return Problem{msg::kItemPictureSizesOutside, {}, {}, ProblemKind::Damaged};
         std::vector<std::uint8_t> bank;
         if (!ReadTable(file->in, file->size, h.bankAt, 1, kItemBankHeaderBytes, bank))
-            return Problem{msg::kItemPictureBankOutside, {}, {}};
+            return Problem{msg::kItemPictureBankOutside, {}, {}, ProblemKind::Damaged};
         h.bankCount = LoadI32(bank.data() + 16);
         const std::int64_t offsetsAt = std::int64_t{h.bankAt} + std::int64_t{kItemBankHeaderBytes} +
                                        4 * std::int64_t{h.bankCount};
         if (h.bankCount < 0 || !ReadEntries(file->in, file->size, offsetsAt, h.bankCount, 4,
                                             LoadI32, library.bankOffsets_))
-            return Problem{msg::kItemPictureOffsetsOutside, {}, {}};
+            return Problem{msg::kItemPictureOffsetsOutside, {}, {}, ProblemKind::Damaged};
         return library;
     }
 };
@@ -65,10 +65,13 @@ Outcome<ItemPictureLibrary> OpenItemPictureLibrary(const fs::path& path) {
 }
 
 Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index) {
-    const auto fail = [&library](const char* why) { return Problem{why, library.path(), {}}; };
+    // A picture that is not whole is damage.
+    const auto fail = [&library](const char* why, ProblemKind kind = ProblemKind::Damaged) {
+        return Problem{why, library.path(), {}, kind};
+    };
     const auto size = library.SizeOf(index);
     if (!size)
-        return fail(msg::kPictureIndexOutside);
+        return fail(msg::kPictureIndexOutside, ProblemKind::Refused);
     const auto at = library.PictureAt(index);
     if (!at)
         return fail(msg::kPicturePositionInvalid);
@@ -80,7 +83,7 @@ Outcome<RgbImage> DrawItemPicture(const ItemPictureLibrary& library, int index) 
         return fail(msg::kPictureSizeEmpty);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail(msg::kItemPicturesFileUnreadable);
+        return fail(msg::kItemPicturesFileUnreadable, ProblemKind::Io);
 
     RgbImage image;
     image.width = size->width;

@@ -37,16 +37,16 @@ Outcome<LibraryFile> OpenLibraryFile(const fs::path& path, std::span<std::uint8_
                                      const LibraryFileTexts& texts) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
-        return Problem{texts.missing, path, {}};
+        return Problem{texts.missing, path, {}, ProblemKind::Missing};
     LibraryFile file;
     file.size = fs::file_size(path, ec);
     if (ec)
         return FileProblem(texts.unreadable, path, ec);
     file.in.open(path, std::ios::binary);
     if (!file.in)
-        return Problem{texts.unreadable, path, {}};
+        return Problem{texts.unreadable, path, {}, ProblemKind::Io};
     if (file.size < head.size())
-        return Problem{texts.tooShort, path, {}};
+        return Problem{texts.tooShort, path, {}, ProblemKind::Damaged};
     ReadZeroPadded(file.in, 0, head.data(), head.size());
     return file;
 }

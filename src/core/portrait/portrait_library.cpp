@@ -34,8 +34,9 @@ std::optional<std::uint16_t> PortraitLibrary::FormatOf(int index) const {
 
 struct PortraitLibraryOpener {
     static Outcome<PortraitLibrary> Open(const fs::path& path) {
-        const auto refused = [&path](std::string why) {
-            return Problem{msg::kPortraitLibraryNotOpened, path, std::move(why)};
+        const auto refused = [&path](std::string why,
+                                     ProblemKind kind = ProblemKind::Damaged) {
+            return Problem{msg::kPortraitLibraryNotOpened, path, std::move(why), kind};
         };
         std::uint8_t head[kLibraryHeaderBytes];
         auto file = OpenLibraryFile(
@@ -45,7 +46,7 @@ struct PortraitLibraryOpener {
             std::string why = file.problem().what;
             if (!file.problem().reason.empty())
                 why += "（" + file.problem().reason + "）";
-            return refused(std::move(why));
+            return refused(std::move(why), file.problem().kind);
         }
         PortraitLibrary library;
         library.path_ = path;
@@ -77,16 +78,19 @@ Outcome<PortraitLibrary> OpenPortraitLibrary(const fs::path& path) {
 }
 
 Outcome<RgbImage> PortraitDrawer::Draw(const PortraitLibrary& library, int index) {
-    const auto fail = [&library](const char* why) { return Problem{why, library.path(), {}}; };
+    // A picture that is not whole is damage.
+    const auto fail = [&library](const char* why, ProblemKind kind = ProblemKind::Damaged) {
+        return Problem{why, library.path(), {}, kind};
+    };
     const auto size = library.SizeOf(index);
     if (!size)
-        return fail(msg::kPictureIndexOutside);
+        return fail(msg::kPictureIndexOutside, ProblemKind::Refused);
     const std::int32_t at = library.offsets()[static_cast<std::size_t>(index)].imageAt;
     if (at < 0)
         return fail(msg::kPicturePositionInvalid);
     std::ifstream in(library.path(), std::ios::binary);
     if (!in)
-        return fail(msg::kFileUnreadable);
+        return fail(msg::kFileUnreadable, ProblemKind::Io);
 
     std::uint8_t head[kImageHeaderBytes];
     ReadZeroPadded(in, static_cast<std::uint64_t>(at), head, sizeof head);

@@ -90,15 +90,18 @@ TEST_F(ItemPicturesTest, OversizedAndOutOfRangePicturesAreRefused) {
     const struct {
         int index;
         const char* what;
+        ProblemKind kind;
     } cases[] = {
-        {1, msg::kItemPictureTooLarge},  {2, msg::kItemPictureTooLarge},
-        {3, msg::kPictureSizeEmpty},     {4, msg::kPictureIndexOutside},
-        {-1, msg::kPictureIndexOutside},
+        {1, msg::kItemPictureTooLarge, ProblemKind::Damaged},
+        {2, msg::kItemPictureTooLarge, ProblemKind::Damaged},
+        {3, msg::kPictureSizeEmpty, ProblemKind::Damaged},
+        {4, msg::kPictureIndexOutside, ProblemKind::Refused},
+        {-1, msg::kPictureIndexOutside, ProblemKind::Refused},
     };
     for (const auto& c : cases) {
         const Outcome<RgbImage> drawn = DrawItemPicture(*opened, c.index);
         ASSERT_FALSE(drawn) << c.index;
-        EXPECT_EQ(drawn.problem(), (Problem{c.what, opened->path(), {}})) << c.index;
+        EXPECT_EQ(drawn.problem(), (Problem{c.what, opened->path(), {}, c.kind})) << c.index;
     }
 }
 
@@ -134,7 +137,7 @@ TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithTheirSentence) {
         Poke32(file, c.damage.at, c.damage.value);
         const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(Write("kahou.n13", file));
         ASSERT_FALSE(opened);
-        EXPECT_EQ(opened.problem(), (Problem{c.what, {}, {}}));
+        EXPECT_EQ(opened.problem(), (Problem{c.what, {}, {}, ProblemKind::Damaged}));
     }
     for (const Bytes& file : {Bytes{}, Bytes{1}, Bytes(63, 0)}) {
         const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(Write("short.n13", file));
@@ -146,7 +149,8 @@ TEST_F(ItemPicturesTest, DamagedLibrariesAreRefusedWithTheirSentence) {
         std::filesystem::remove(dir_ / "kahou.n13");
         const Outcome<ItemPictureLibrary> opened = OpenItemPictureLibrary(path);
         ASSERT_FALSE(opened);
-        EXPECT_EQ(opened.problem(), (Problem{msg::kItemPicturesMissing, path, {}}));
+        EXPECT_EQ(opened.problem(),
+                  (Problem{msg::kItemPicturesMissing, path, {}, ProblemKind::Missing}));
     }
 
     // A picture offset that points before the start of the file draws nothing.

@@ -176,7 +176,8 @@ TEST_F(PortraitLibraryTest, IndicesOutsideEitherTableDrawNothing) {
     for (const int index : {-1, 2, 3, INT_MIN, INT_MAX}) {
         const Outcome<RgbImage> drawn = drawer_.Draw(*opened, index);
         ASSERT_FALSE(drawn) << index;
-        EXPECT_EQ(drawn.problem(), (Problem{msg::kPictureIndexOutside, opened->path(), {}}));
+        EXPECT_EQ(drawn.problem(),
+                  (Problem{msg::kPictureIndexOutside, opened->path(), {}, ProblemKind::Refused}));
         EXPECT_FALSE(opened->FormatOf(index)) << index;
     }
 }
@@ -217,8 +218,8 @@ TEST_F(PortraitLibraryTest, DamagedFilesFailToOpenWithoutCrashing) {
     }
     const auto folder = OpenPortraitLibrary(dir_);
     ASSERT_FALSE(folder) << "a folder";
-    EXPECT_EQ(folder.problem(),
-              (Problem{msg::kPortraitLibraryNotOpened, dir_, msg::kLibraryMissing}));
+    EXPECT_EQ(folder.problem(), (Problem{msg::kPortraitLibraryNotOpened, dir_, msg::kLibraryMissing,
+                                         ProblemKind::Missing}));
 }
 
 TEST_F(PortraitLibraryTest, MissingFileIsNotCreated) {
