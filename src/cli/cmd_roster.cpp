@@ -75,14 +75,8 @@ Outcome<> PrintRow(const RosterOptions& options, std::optional<int> r) {
     json.BeginObject();
     json.Field("row", *r);
     json.Field("officer", HistoricalRoster::OfficerOfRow(*r));
-    json.Field("name", Cp936ToUtf8(row->name));
-    json.Field("portraitNumber", Cp936ToUtf8(row->portraitNumber));
-    json.Field("leadership", Cp936ToUtf8(row->leadership));
-    json.Field("valour", Cp936ToUtf8(row->valour));
-    json.Field("intellect", Cp936ToUtf8(row->intellect));
-    json.Field("politics", Cp936ToUtf8(row->politics));
-    json.Field("nameCopy", Cp936ToUtf8(row->nameCopy));
-    json.Field("bloodClan", Cp936ToUtf8(row->bloodClan));
+    for (const RosterColumn& column : kRosterColumns)
+        json.Field(column.key, Cp936ToUtf8(row->*column.cell));
     json.EndObject();
     return {};
 }

@@ -6,8 +6,33 @@
 
 namespace kestrix {
 
-AbilityRange AbilitySliderRange(int k) {
-    return k == 4 ? AbilityRange{1, 100} : AbilityRange{1, 120};
+namespace {
+
+// One switch for the const and the changeable slot.
+template <class Slot>
+auto& FieldOf(Slot& slot, int k) {
+    switch (k) {
+        case 0:
+            return slot.record.leadership;
+        case 1:
+            return slot.record.valour;
+        case 2:
+            return slot.record.intellect;
+        case 3:
+            return slot.record.politics;
+        default:
+            return slot.companion.duty;
+    }
+}
+
+}  // namespace
+
+std::int32_t& AbilityField(OfficerSlot& slot, int k) {
+    return FieldOf(slot, k);
+}
+
+std::int32_t AbilityField(const OfficerSlot& slot, int k) {
+    return FieldOf(slot, k);
 }
 
 TypedAbility CheckTypedAbility(std::string_view text, int k) {
@@ -22,7 +47,7 @@ TypedAbility CheckTypedAbility(std::string_view text, int k) {
             return TypedAbility::Invalid;
         value = value * 10 + (c - '0');
     }
-    const AbilityRange range = AbilitySliderRange(k);
+    const Ability& range = kAbilities[static_cast<std::size_t>(k)];
     return value >= range.minimum && value <= range.maximum ? TypedAbility::Acceptable
                                                             : TypedAbility::Invalid;
 }
@@ -30,7 +55,7 @@ TypedAbility CheckTypedAbility(std::string_view text, int k) {
 AbilityChoice::AbilityChoice(const std::array<std::string, kAbilityCount>& stored)
     : stored_(stored) {
     for (int k = 0; k < kAbilityCount; ++k) {
-        const AbilityRange range = AbilitySliderRange(k);
+        const Ability& range = kAbilities[static_cast<std::size_t>(k)];
         sliders_[static_cast<std::size_t>(k)] = std::clamp<int>(
             NumberOfText(stored[static_cast<std::size_t>(k)]), range.minimum, range.maximum);
     }
@@ -42,7 +67,7 @@ std::string AbilityChoice::boxText(int k) const {
 }
 
 void AbilityChoice::slide(int k, int value) {
-    const AbilityRange range = AbilitySliderRange(k);
+    const Ability& range = kAbilities[static_cast<std::size_t>(k)];
     const auto i = static_cast<std::size_t>(k);
     sliders_[i] = std::clamp(value, range.minimum, range.maximum);
     changed_[i] = true;

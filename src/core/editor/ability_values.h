@@ -1,24 +1,40 @@
 #pragma once
-// The values of the ability dialog: five sliders with a box each (統率, 武勇, 知略, 政治, 義理).
-// The dialog opens on the officer's stored values; a box takes only a whole number within its
-// slider's range and moves the slider as it is typed; a value the player did not touch is handed
-// back exactly as it was stored, even one outside the slider's range.
+// The five abilities of an officer, and the values of the ability dialog: five sliders with a
+// box each (統率, 武勇, 知略, 政治, 義理). The dialog opens on the officer's stored values; a box
+// takes only a whole number within its slider's range and moves the slider as it is typed; a value
+// the player did not touch is handed back exactly as it was stored, even one outside the range.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/officer/officer_record.h"
 
 namespace kestrix {
 
 inline constexpr int kAbilityCount = 5;
+// The roster holds the first four: 統率, 武勇, 知略, 政治.
+inline constexpr int kRosterAbilityCount = 4;
 
-struct AbilityRange {
-    int minimum = 1;
-    int maximum = 120;
+// An ability as every screen and check shows it: its caption (UTF-8) and the range the game's
+// own screens offer.
+struct Ability {
+    const char* caption;
+    int minimum;
+    int maximum;
 };
+inline constexpr std::array<Ability, kAbilityCount> kAbilities{{
+    {"統率", 1, 120},
+    {"武勇", 1, 120},
+    {"知略", 1, 120},
+    {"政治", 1, 120},
+    {"義理", 1, 100},
+}};
 
-// The slider range of ability k: 1 .. 120, 義理 (k = 4) 1 .. 100.
-AbilityRange AbilitySliderRange(int k);
+// The field of ability k: the record's 統率, 武勇, 知略 and 政治, the companion's 義理.
+std::int32_t& AbilityField(OfficerSlot& slot, int k);
+std::int32_t AbilityField(const OfficerSlot& slot, int k);
 
 // What a box holding `text` is while the player types into it.
 enum class TypedAbility {

@@ -97,15 +97,11 @@ std::int32_t HistoricalRoster::OfficerOfRow(int row) {
 
 RosterRow HistoricalRoster::NewOfficerRow(const OfficerSlot& slot, Edition edition) {
     const std::string name = DisplayNameOf(slot, edition);
-    const OfficerRecord& r = slot.record;
-    return {name,
-            Decimal(r.portraitNumber),
-            Decimal(r.leadership),
-            Decimal(r.valour),
-            Decimal(r.intellect),
-            Decimal(r.politics),
-            name,
-            Decimal(slot.companion.bloodClan)};
+    RosterRow row{name, Decimal(slot.record.portraitNumber), {}, {}, {}, {},
+                  name, Decimal(slot.companion.bloodClan)};
+    for (int k = 0; k < kRosterAbilityCount; ++k)
+        row.*kRosterColumns[RosterAbilityColumn(k)].cell = Decimal(AbilityField(slot, k));
+    return row;
 }
 
 bool HistoricalRoster::IsPlaceholderRow(int row) {
@@ -118,15 +114,10 @@ bool HistoricalRoster::IsPlaceholderRow(int row) {
 
 RosterRow HistoricalRoster::StandInRow(int row) {
     if (row == 0) {
-        const std::string none = Utf8ToCp936("无");
-        return {none,
-                "CG",
-                Utf8ToCp936("統率"),
-                Utf8ToCp936("武勇"),
-                Utf8ToCp936("知略"),
-                Utf8ToCp936("政治"),
-                none,
-                Utf8ToCp936("血族")};
+        RosterRow titles;
+        for (const RosterColumn& column : kRosterColumns)
+            titles.*column.cell = Utf8ToCp936(column.title);
+        return titles;
     }
     return {"", "", "1", "1", "1", "1", "", ""};
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/edition.h"
+#include "core/editor/ability_values.h"
 #include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/officer_record.h"
@@ -35,6 +36,28 @@ struct RosterRow {
 
     bool operator==(const RosterRow&) const = default;
 };
+
+// The eight columns of a roster row in file order: the title row 0 holds (UTF-8), the cell, and
+// the name scripts read it by.
+struct RosterColumn {
+    const char* title;
+    std::string RosterRow::*cell;
+    const char* key;
+};
+inline constexpr std::array<RosterColumn, 8> kRosterColumns{{
+    {"无", &RosterRow::name, "name"},
+    {"CG", &RosterRow::portraitNumber, "portraitNumber"},
+    {kAbilities[0].caption, &RosterRow::leadership, "leadership"},
+    {kAbilities[1].caption, &RosterRow::valour, "valour"},
+    {kAbilities[2].caption, &RosterRow::intellect, "intellect"},
+    {kAbilities[3].caption, &RosterRow::politics, "politics"},
+    {"无", &RosterRow::nameCopy, "nameCopy"},
+    {"血族", &RosterRow::bloodClan, "bloodClan"},
+}};
+// The column of the roster's ability k (k < kRosterAbilityCount).
+constexpr std::size_t RosterAbilityColumn(int k) {
+    return 2 + static_cast<std::size_t>(k);
+}
 
 // The family name followed by the given name, each shown by the show rule (Simplified).
 std::string DisplayNameOf(const OfficerSlot& slot, Edition edition);

@@ -1,5 +1,6 @@
 #include "core/editor/officer_checks.h"
 
+#include "core/editor/ability_values.h"
 #include "core/editor/name_tables.h"
 #include "core/io/messages.h"
 
@@ -33,13 +34,19 @@ std::vector<OfficerFinding> CheckOfficer(const OfficerSlot& slot) {
                              {std::to_string(r.affinityOfficer), msg::kAffinityNewOfficer})});
     }
 
-    const Range ranges[] = {
-        {"統率", r.leadership, 1, 120},   {"武勇", r.valour, 1, 120},
-        {"知略", r.intellect, 1, 120},    {"政治", r.politics, 1, 120},
-        {"義理", c.duty, 1, 100},         {"生年", r.birthYear, 1, 9999},
-        {"死亡年", r.deathYear, 1, 9999}, {"所属拠点", c.homeCastle, 0, kCastleCount - 1},
-        {"声", c.voice, 0, 11},           {"出自", r.origin, 0, 7},
-    };
+    std::vector<Range> ranges;
+    for (int k = 0; k < kAbilityCount; ++k) {
+        const Ability& ability = kAbilities[static_cast<std::size_t>(k)];
+        ranges.push_back(
+            {ability.caption, AbilityField(slot, k), ability.minimum, ability.maximum});
+    }
+    ranges.insert(ranges.end(), {
+                                    {"生年", r.birthYear, 1, 9999},
+                                    {"死亡年", r.deathYear, 1, 9999},
+                                    {"所属拠点", c.homeCastle, 0, kCastleCount - 1},
+                                    {"声", c.voice, 0, 11},
+                                    {"出自", r.origin, 0, 7},
+                                });
     for (const Range& range : ranges) {
         if (range.value < range.first || range.value > range.last)
             findings.push_back({false, RangeText(range)});

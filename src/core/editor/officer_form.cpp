@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/editor/ability_values.h"
 #include "core/officer/officer_text.h"
 #include "core/text/text.h"
 
@@ -153,8 +154,8 @@ ShownOfficer ShowSlot(const OfficerSlot& slot, Edition edition, UiScript script,
         form.portraitPicture.reset();
     }
 
-    form.abilities = {Decimal(r.leadership), Decimal(r.valour), Decimal(r.intellect),
-                      Decimal(r.politics), Decimal(c.duty)};
+    for (int k = 0; k < kAbilityCount; ++k)
+        form.abilities[static_cast<std::size_t>(k)] = Decimal(AbilityField(slot, k));
     form.aptitudes = r.aptitude;
     form.tactic = c.tactic;
 
@@ -275,17 +276,14 @@ OfficerSlot BuildSlot(const OfficerForm& values, const OfficerSlot& base, int sl
     r.clearedLong = 0;
     r.fatherOfficer = NumberOfText(values.related[kFatherBox].number);
     r.affinityOfficer = NumberOfText(values.related[kAffinityBox].number);
-    r.leadership = NumberOfText(values.abilities[0]);
-    r.valour = NumberOfText(values.abilities[1]);
-    r.intellect = NumberOfText(values.abilities[2]);
-    r.politics = NumberOfText(values.abilities[3]);
+    for (int k = 0; k < kAbilityCount; ++k)
+        AbilityField(slot, k) = NumberOfText(values.abilities[static_cast<std::size_t>(k)]);
     r.aptitude = values.aptitudes;
 
     slot.spareLink.flag = 0;
     BuildLink(slot.favouredOfficer, values.related[kFavouredBox].number);
     BuildLink(slot.dislikedOfficer, values.related[kDislikedBox].number);
 
-    c.duty = NumberOfText(values.abilities[4]);
     c.homeCastle = values.selectedCastle;
     c.status = values.selectedStatus;
     c.officerId = 10000 + slotIndex;

@@ -27,11 +27,13 @@ inline constexpr GameTextField kOfficerNameField{kNameWidth, true};          // 
 inline constexpr GameTextField kOfficerReadingField{kReadingWidth, true};    // tx_DY(0..1)
 inline constexpr GameTextField kBiographyLineField{kBiographyWidth, false};  // Tx_Lz(0..3)
 
-// The officer boxes tx_XXWJ(k) / LB_XXWJ(k) / PIC_SWJ(k).
+// The officer boxes tx_XXWJ(k) / LB_XXWJ(k) / PIC_SWJ(k), and their captions (UTF-8).
 inline constexpr int kAffinityBox = 0;
 inline constexpr int kFavouredBox = 1;
 inline constexpr int kDislikedBox = 2;
 inline constexpr int kFatherBox = 3;
+inline constexpr std::array<const char*, 4> kRelatedCaptions{"相性武将", "親愛武将", "嫌悪武将",
+                                                             "実父武将"};
 
 struct RelatedOfficerView {
     std::string number = "-1";               // tx_XXWJ(k)

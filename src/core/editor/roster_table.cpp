@@ -14,7 +14,7 @@ namespace kestrix {
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr std::size_t kColumns = kRosterColumns.size();
 // A complete table is about 100 kB; anything far larger is not a roster table.
 constexpr std::size_t kMaxTableBytes = 4 * 1024 * 1024;
 // A player fixes a table from the first few problems; a wholly foreign file would list thousands.
@@ -38,9 +38,6 @@ constexpr std::string_view kTableHeader =
     "# outside the placeholder ranges is a stand-in for an officer whose data is not included\n"
     "# here; Kestrix shows it by its officer number (#338). Install a complete table with\n"
     "# \"kestrix-cli roster import FILE\".\n";
-
-constexpr std::array<std::string_view, kColumns> kTitles{"无",   "CG",   "統率", "武勇",
-                                                         "知略", "政治", "无",   "血族"};
 
 constexpr std::pair<int, int> kPortraitRanges[] = {
     {0, 1191}, {4000, 4022}, {5001, 5012}, {6000, 6094}, {7000, 7015},
@@ -105,8 +102,8 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line, RosterC
 std::vector<std::string> RowProblems(int row, const std::vector<std::string>& cells) {
     std::vector<std::string> problems;
     if (row == 0) {
-        for (std::size_t c = 0; c < kTitles.size(); ++c) {
-            if (cells[c] != kTitles[c]) {
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            if (cells[c] != kRosterColumns[c].title) {
                 problems.push_back(msg::kRosterTitleRow);
                 break;
             }
@@ -135,12 +132,12 @@ std::vector<std::string> RowProblems(int row, const std::vector<std::string>& ce
         if (!inRange)
             problems.push_back(msg::Fill(msg::kRosterPortraitOutside, {cells[1]}));
     }
-    constexpr std::array<std::string_view, 4> kAbilityNames{"統率", "武勇", "知略", "政治"};
-    for (std::size_t k = 0; k < kAbilityNames.size(); ++k) {
-        const std::string& cell = cells[2 + k];
+    for (int k = 0; k < kRosterAbilityCount; ++k) {
+        const Ability& ability = kAbilities[static_cast<std::size_t>(k)];
+        const std::string& cell = cells[RosterAbilityColumn(k)];
         const auto value = WholeNumber(cell);
-        if (!value || *value < 1 || *value > 120)
-            problems.push_back(msg::Fill(msg::kRosterAbilityOutside, {kAbilityNames[k], cell}));
+        if (!value || *value < ability.minimum || *value > ability.maximum)
+            problems.push_back(msg::Fill(msg::kRosterAbilityOutside, {ability.caption, cell}));
     }
     if (!cells[7].empty()) {
         const auto clan = WholeNumber(cells[7]);
@@ -249,12 +246,9 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
         }
         if (!problems.empty())
             continue;  // only the problems matter from here on
-        std::array<std::string, kColumns> c;
-        for (std::size_t i = 0; i < c.size(); ++i)
-            c[i] = Utf8ToCp936((*split)[i]);
-        rows.push_back(RosterRow{std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3]),
-                                 std::move(c[4]), std::move(c[5]), std::move(c[6]),
-                                 std::move(c[7])});
+        RosterRow& added = rows.emplace_back();
+        for (std::size_t i = 0; i < kColumns; ++i)
+            added.*kRosterColumns[i].cell = Utf8ToCp936((*split)[i]);
     }
     if (rowCount < HistoricalRoster::kBuiltInRows) {
         report(lineNumber,
@@ -269,12 +263,10 @@ Outcome<std::vector<RosterRow>> ParseRosterTable(std::string_view text, RosterCe
 std::string RosterTableText(const std::vector<RosterRow>& builtInRows) {
     std::string text(kTableHeader);
     for (const RosterRow& row : builtInRows) {
-        for (const std::string* cell :
-             {&row.name, &row.portraitNumber, &row.leadership, &row.valour, &row.intellect,
-              &row.politics, &row.nameCopy, &row.bloodClan}) {
-            if (cell != &row.name)
+        for (const RosterColumn& column : kRosterColumns) {
+            if (column.cell != kRosterColumns.front().cell)
                 text += '\t';
-            text += Cp936ToUtf8(*cell);
+            text += Cp936ToUtf8(row.*column.cell);
         }
         text += '\n';
     }

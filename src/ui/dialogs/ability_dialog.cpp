@@ -41,15 +41,15 @@ AbilityDialog::AbilityDialog(const std::array<std::string, kAbilityCount>& store
     setWindowTitle(QStringLiteral("能力选择"));
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
 
-    const std::array<const char*, kAbilityCount> names{"統率", "武勇", "知略", "政治", "義理"};
     const std::array<int, kAbilityCount> sliderTops{720, 1460, 2220, 2980, 3720};
     const std::array<int, kAbilityCount> boxTops{680, 1440, 2160, 2880, 3650};
     std::vector<BackgroundLabel> labels;
     labels.push_back({QRect(0, 150, kWidthTwips, 400), QStringLiteral("能力选择"),
                       PartFont(QStringLiteral("隶书"), 15, true), colours::kLacquerDark,
                       Qt::AlignCenter});
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        labels.push_back({QRect(300, sliderTops[k] - 40, 720, 330), QString::fromUtf8(names[k]),
+    for (std::size_t k = 0; k < kAbilities.size(); ++k) {
+        labels.push_back({QRect(300, sliderTops[k] - 40, 720, 330),
+                          QString::fromUtf8(kAbilities[k].caption),
                           PartFont(QStringLiteral("黑体"), 12, true)});
     }
     SetBackground(this, WindowBackground(size(), labels));
@@ -57,10 +57,10 @@ AbilityDialog::AbilityDialog(const std::array<std::string, kAbilityCount>& store
     const QFont boxFont = PartFont(QStringLiteral("宋体"), 12, true);
     for (int k = 0; k < kAbilityCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const AbilityRange range = AbilitySliderRange(k);
+        const Ability& range = kAbilities[i];
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("HS(%1)").arg(k));
-        slider->setAccessibleName(QString::fromUtf8(names[i]));
+        slider->setAccessibleName(QString::fromUtf8(range.caption));
         slider->setRange(range.minimum, range.maximum);
         slider->setSingleStep(1);
         slider->setPageStep(1);
@@ -72,7 +72,7 @@ AbilityDialog::AbilityDialog(const std::array<std::string, kAbilityCount>& store
 
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TX_ll(%1)").arg(k));
-        box->setAccessibleName(QString::fromUtf8(names[i]));
+        box->setAccessibleName(QString::fromUtf8(range.caption));
         box->setFont(boxFont);
         QPalette pal = box->palette();
         pal.setColor(QPalette::Base, QColor(35, 50, 67));

@@ -20,8 +20,6 @@ namespace kestrix::ui {
 
 namespace {
 
-constexpr int kBarMinimum = 1;
-constexpr int kBarMaximum = 120;
 const QString kPromptTitle = QStringLiteral("提示");
 
 QLineEdit* ValueBox(QWidget* parent, const QString& objectName) {
@@ -81,11 +79,10 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture1"));
     PlaceTwips(panel, 1560, 0, 9525, 4110);
-    const std::array<const char*, 4> abilityNames{"統率", "武勇", "知略", "政治"};
-    const std::array<int, 4> tops{1040, 1500, 2000, 2460};
+    const std::array<int, kRosterAbilityCount> tops{1040, 1500, 2000, 2460};
     std::vector<BackgroundLabel> labels;
-    for (std::size_t k = 0; k < abilityNames.size(); ++k) {
-        labels.push_back({QRect(4200, tops[k], 800, 255), QString::fromUtf8(abilityNames[k]),
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        labels.push_back({QRect(4200, tops[k], 800, 255), QString::fromUtf8(kAbilities[k].caption),
                           PartFont(QStringLiteral("黑体"), 10.5, true)});
     }
     labels.push_back({QRect(4200, 480, 800, 315), QStringLiteral("姓名"),
@@ -106,10 +103,10 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     for (std::size_t k = 0; k < bars_.size(); ++k) {
         auto* bar = new QProgressBar(panel);
         bar->setObjectName(QStringLiteral("PB_4W(%1)").arg(k));
-        bar->setAccessibleName(QString::fromUtf8(abilityNames[k]));
-        bar->setRange(kBarMinimum, kBarMaximum);
+        bar->setAccessibleName(QString::fromUtf8(kAbilities[k].caption));
+        bar->setRange(kAbilities[k].minimum, kAbilities[k].maximum);
         bar->setTextVisible(false);
-        bar->setValue(kBarMinimum);
+        bar->setValue(kAbilities[k].minimum);
         PlaceTwips(bar, 5040, tops[k], 3255, 255);
         bars_[k] = bar;
         values_[k] = ValueBox(panel, QStringLiteral("tx_4W(%1)").arg(k));
@@ -175,17 +172,18 @@ void HistoricalPicker::showSelection() {
 void HistoricalPicker::showAbilities(const RosterRow* row) {
     if (row == nullptr) {
         for (std::size_t k = 0; k < bars_.size(); ++k) {
-            bars_[k]->setValue(kBarMinimum);
+            bars_[k]->setValue(kAbilities[k].minimum);
             values_[k]->clear();
         }
         return;
     }
-    const std::array<const std::string*, 4> abilities{&row->leadership, &row->valour,
-                                                      &row->intellect, &row->politics};
     for (std::size_t k = 0; k < bars_.size(); ++k) {
-        const std::int32_t value = NumberOfText(*abilities[k]);
-        // The bars reach 1 .. 120; the number beside them shows a value outside as it is.
-        bars_[k]->setValue(std::clamp(value, kBarMinimum, kBarMaximum));
+        const int ability = static_cast<int>(k);
+        const std::int32_t value =
+            NumberOfText(row->*kRosterColumns[RosterAbilityColumn(ability)].cell);
+        // The bars reach the ability's range; the number beside them shows a value outside as it
+        // is.
+        bars_[k]->setValue(std::clamp(value, kAbilities[k].minimum, kAbilities[k].maximum));
         values_[k]->setText(QString::number(value));
     }
 }

@@ -70,15 +70,15 @@ class HistoricalPicker : public QWidget {
     int pickerMode_ = kAffinityPickerMode;
 
   public:
-    QListView* list_ = nullptr;            // List1(0)
-    QLineEdit* searchEdit_ = nullptr;      // Tx_ser
-    QPushButton* searchButton_ = nullptr;  // Command3
-    QLabel* portrait_ = nullptr;           // Picture2
-    QLineEdit* nameBox_ = nullptr;         // tx_4W(4)
-    std::array<QProgressBar*, 4> bars_{};  // PB_4W(0..3)
-    std::array<QLineEdit*, 4> values_{};   // tx_4W(0..3)
-    QPushButton* okButton_ = nullptr;      // Command1
-    QPushButton* cancelButton_ = nullptr;  // Command2
+    QListView* list_ = nullptr;                              // List1(0)
+    QLineEdit* searchEdit_ = nullptr;                        // Tx_ser
+    QPushButton* searchButton_ = nullptr;                    // Command3
+    QLabel* portrait_ = nullptr;                             // Picture2
+    QLineEdit* nameBox_ = nullptr;                           // tx_4W(4)
+    std::array<QProgressBar*, kRosterAbilityCount> bars_{};  // PB_4W(0..3)
+    std::array<QLineEdit*, 4> values_{};                     // tx_4W(0..3)
+    QPushButton* okButton_ = nullptr;                        // Command1
+    QPushButton* cancelButton_ = nullptr;                    // Command2
 };
 
 }  // namespace kestrix::ui

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/editor/ability_values.h"
 #include "core/editor/editor_lists.h"
 #include "core/editor/scenario_ages.h"
 #include "core/encoding/unicode.h"
@@ -97,16 +98,14 @@ void OfficerEditorWindow::buildBackground() {
         {QRect(12900, 5520, 1000, 240), QStringLiteral("死亡年"), labelFont},
         {QRect(7680, 7680, 1000, 360), QStringLiteral("列伝"), labelFont},
     };
-    const std::array<const char*, 4> related{"相性武将", "親愛武将", "嫌悪武将", "実父武将"};
     const std::array<int, 4> relatedTops{1380, 2200, 2990, 3790};
-    for (std::size_t k = 0; k < related.size(); ++k)
-        labels.push_back(
-            {QRect(9120, relatedTops[k], 1200, 270), QString::fromUtf8(related[k]), labelFont});
-    const std::array<const char*, 5> abilities{"統率", "武勇", "知略", "政治", "義理"};
-    const std::array<int, 5> abilityLefts{1080, 2520, 3840, 5280, 6600};
-    for (std::size_t i = 0; i < abilities.size(); ++i)
+    for (std::size_t k = 0; k < kRelatedCaptions.size(); ++k)
+        labels.push_back({QRect(9120, relatedTops[k], 1200, 270),
+                          QString::fromUtf8(kRelatedCaptions[k]), labelFont});
+    const std::array<int, kAbilityCount> abilityLefts{1080, 2520, 3840, 5280, 6600};
+    for (std::size_t i = 0; i < kAbilities.size(); ++i)
         labels.push_back({QRect(abilityLefts[i] + 420, 7040, 700, 270),
-                          QString::fromUtf8(abilities[i]), smallFont});
+                          QString::fromUtf8(kAbilities[i].caption), smallFont});
     const std::array<const char*, 5> aptitudes{"足軽", "騎馬", "弓", "鉄砲", "兵器"};
     const std::array<int, 5> aptitudeLefts{1080, 2400, 3720, 5160, 6520};
     for (std::size_t i = 0; i < aptitudes.size(); ++i)
@@ -257,12 +256,11 @@ void OfficerEditorWindow::buildAbilities() {
     changeButtons_[2]->setAccessibleDescription(QStringLiteral("戦法"));
 
     const QFont abilityFont = PartFont(QStringLiteral("宋体"), 10.5, true);
-    const std::array<int, 5> abilityLefts{1080, 2520, 3840, 5280, 6600};
-    const std::array<const char*, 5> abilityNames{"統率", "武勇", "知略", "政治", "義理"};
+    const std::array<int, kAbilityCount> abilityLefts{1080, 2520, 3840, 5280, 6600};
     for (std::size_t i = 0; i < abilityLabels_.size(); ++i) {
         auto* label = MakeLabel(this, QStringLiteral("lb4W(%1)").arg(i), QString(), abilityFont,
                                 i == 4 ? QColor(255, 255, 128) : QColor(Qt::white));
-        MarkValueLabel(label, QString::fromUtf8(abilityNames[i]));
+        MarkValueLabel(label, QString::fromUtf8(kAbilities[i].caption));
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, colours::kLacquerDark);
@@ -322,12 +320,11 @@ void OfficerEditorWindow::buildRelated() {
     const std::array<int, 4> pictureTops{1440, 2280, 3000, 3840};
     const std::array<int, 4> numberTops{1680, 2520, 3240, 4080};
     const std::array<int, 4> changeTops{1350, 2160, 2970, 3780};
-    const std::array<const char*, 4> captions{"相性武将", "親愛武将", "嫌悪武将", "実父武将"};
     const QFont nameFont = PartFont(QStringLiteral("隶书"), 15, true);
     for (std::size_t k = 0; k < 4; ++k) {
         auto* name = MakeLabel(this, QStringLiteral("LB_XXWJ(%1)").arg(k), QString(), nameFont,
                                colours::kLacquerDark);
-        MarkValueLabel(name, QString::fromUtf8(captions[k]));
+        MarkValueLabel(name, QString::fromUtf8(kRelatedCaptions[k]));
         PlaceTwips(name, 9120, nameTops[k], 2100, 360);
         relatedNameLabels_[k] = name;
         auto* picture = new QLabel(this);
@@ -345,7 +342,7 @@ void OfficerEditorWindow::buildRelated() {
         auto* change =
             makeButton(QStringLiteral("変更"), QStringLiteral("Pic_Chang_LL(%1)").arg(mode), 10350,
                        changeTops[k], 900, 330);
-        change->setAccessibleDescription(QString::fromUtf8(captions[k]));
+        change->setAccessibleDescription(QString::fromUtf8(kRelatedCaptions[k]));
         connect(change, &QAbstractButton::clicked, this,
                 [this, mode] { Q_EMIT relatedOfficerPickRequested(mode); });
         changeButtons_[static_cast<std::size_t>(mode)] = change;
@@ -354,7 +351,7 @@ void OfficerEditorWindow::buildRelated() {
     for (std::size_t i = 0; i < clearButtons_.size(); ++i) {
         auto* clear = makeButton(QStringLiteral("削除"), QStringLiteral("Pic_cancel(%1)").arg(i),
                                  11280, changeTops[i + 1], 900, 330);
-        clear->setAccessibleDescription(QString::fromUtf8(captions[i + 1]));
+        clear->setAccessibleDescription(QString::fromUtf8(kRelatedCaptions[i + 1]));
         connect(clear, &QAbstractButton::clicked, this, [this, i] {
             relatedNumbers_[i + 1]->setText(QStringLiteral("-1"));
             related_[i + 1].number = "-1";
