@@ -5,7 +5,7 @@
 
 #include "core/editor/name_tables.h"
 #include "core/officer/exchange_file.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace kestrix;

@@ -6,7 +6,8 @@
 
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
+#include "core/text/text.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace kestrix;

@@ -6,7 +6,7 @@
 #include "cli/json.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_record.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
 
 namespace kestrix::cli {
 

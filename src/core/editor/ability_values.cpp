@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/officer/officer_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -4,7 +4,8 @@
 
 #include "core/editor/roster_table.h"
 #include "core/encoding/unicode.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

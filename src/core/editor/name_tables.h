@@ -13,10 +13,10 @@
 
 #include "core/config/edition.h"
 #include "core/editor/ability_values.h"
-#include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/officer_record.h"
 #include "core/officer/portrait_numbers.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix {
 

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "core/config/edition.h"
-#include "core/editor/game_text.h"
 #include "core/editor/name_tables.h"
-#include "core/editor/ui_script.h"
 #include "core/officer/officer_record.h"
 #include "core/officer/portrait_numbers.h"
+#include "core/text/game_text.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix {
 

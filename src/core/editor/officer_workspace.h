@@ -14,10 +14,10 @@
 #include "core/editor/officer_commands.h"
 #include "core/editor/officer_form.h"
 #include "core/editor/table_change.h"
-#include "core/editor/ui_script.h"
 #include "core/io/problem.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/exchange_file.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix {
 

@@ -2,7 +2,8 @@
 
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/encoding/unicode.h"
-#include "core/officer/officer_text.h"
+#include "core/text/text.h"
 
 namespace kestrix {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -137,6 +138,17 @@ double LeadingNumber(std::string_view text) {
     if (ec != std::errc())
         return 0;
     return value;
+}
+
+std::int32_t NumberOfText(std::string_view text) {
+    const double rounded = std::nearbyint(LeadingNumber(text));  // half to even
+    if (rounded <= std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    if (rounded >= std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(rounded);
 }
 
 }  // namespace kestrix

@@ -2,6 +2,7 @@
 // Plain-text helpers that read and trim texts the way the game's tools do; they know nothing of
 // files or encodings, so every layer may use them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ double LeadingNumber(std::string_view text);
 
 // Removes leading and trailing spaces (only spaces, as the program's tools trim).
 std::string TrimSpaces(std::string_view text);
+
+// The number of a text typed into a box or shown in a label: its leading numeric part
+// (LeadingNumber) rounded to a whole number, half to even; a text without one gives 0, and values
+// beyond the 32-bit range stop at its ends.
+std::int32_t NumberOfText(std::string_view text);
 
 }  // namespace kestrix

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/editor/ui_script.h"
+#include "core/text/ui_script.h"
 #include "ui/common/app_context.h"
 
 class QComboBox;

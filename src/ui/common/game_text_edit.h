@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/config/edition.h"
-#include "core/editor/game_text.h"
-#include "core/editor/ui_script.h"
+#include "core/text/game_text.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/editor/ui_script.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix::ui {
 

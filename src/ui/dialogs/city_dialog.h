@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/editor/name_tables.h"
-#include "core/editor/ui_script.h"
+#include "core/text/ui_script.h"
 
 class QLabel;
 class QPushButton;

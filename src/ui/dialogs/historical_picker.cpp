@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/officer/officer_text.h"
+#include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"

@@ -17,7 +17,6 @@
 #include "core/editor/scenario_ages.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
-#include "core/officer/officer_text.h"
 #include "ui/common/art.h"
 #include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"

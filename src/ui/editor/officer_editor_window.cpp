@@ -18,7 +18,6 @@
 #include "core/editor/scenario_ages.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
-#include "core/officer/officer_text.h"
 #include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/game_text_edit.h"

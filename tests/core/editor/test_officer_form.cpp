@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/config/program_folder.h"
-#include "core/editor/game_text.h"
 #include "core/encoding/encoding.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
 #include "editor_fixtures.h"
 
 namespace kestrix {

@@ -15,7 +15,6 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
-#include "core/officer/officer_text.h"
 #include "editor_game.h"
 #include "support/tables.h"
 #include "ui/common/scripted_shell.h"

@@ -15,7 +15,6 @@
 #include "core/io/file_io.h"
 #include "core/io/messages.h"
 #include "core/officer/edit_data_file.h"
-#include "core/officer/officer_text.h"
 #include "editor_game.h"
 #include "support/tables.h"
 #include "ui/common/text.h"

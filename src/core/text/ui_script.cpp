@@ -1,4 +1,4 @@
-#include "core/editor/ui_script.h"
+#include "core/text/ui_script.h"
 
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"

@@ -1,4 +1,4 @@
-#include "core/editor/game_text.h"
+#include "core/text/game_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,10 +7,25 @@
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
-#include "core/officer/officer_text.h"
 #include "core/text/text.h"
 
 namespace kestrix {
+
+std::string FieldBytesOf(std::string_view gameText, std::size_t width, Edition edition) {
+    return PadAnsi(FitGameText(gameText, width, edition), width, 0);
+}
+
+std::string StoreText(std::string_view text, std::size_t width, Edition edition, bool trim) {
+    const std::string source = trim ? TrimSpaces(text) : std::string(text);
+    return FieldBytesOf(ToGameText(source, edition), width, edition);
+}
+
+std::string ShowText(std::span<const char> field, Edition edition) {
+    std::string shown = FromGameText(std::string_view(field.data(), field.size()), edition);
+    if (const auto nul = shown.find('\0'); nul != std::string::npos)
+        shown.resize(nul);
+    return TrimSpaces(shown);
+}
 
 namespace {
 

@@ -5,15 +5,39 @@
 // because the field is full. The text-field widget shows this as the player types, and asks before
 // a store that would change the text.
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/config/edition.h"
-#include "core/editor/ui_script.h"
+#include "core/text/ui_script.h"
 
 namespace kestrix {
+
+// Store rule: the `width` bytes a field holds for a screen text. Names and readings are trimmed
+// first (`trim`), biography lines are not; then ToGameText, keeping the whole characters that fit
+// `width` bytes and padding with 0x00, so a long text is cut between characters and may then have
+// no 0x00 at all.
+std::string StoreText(std::string_view text, std::size_t width, Edition edition, bool trim);
+
+template <std::size_t N>
+void StoreText(std::array<char, N>& field, std::string_view text, Edition edition, bool trim) {
+    const std::string bytes = StoreText(text, N, edition, trim);
+    for (std::size_t i = 0; i < N; ++i)
+        field[i] = bytes[i];
+}
+
+// Steps 3 and 4 of the store rule for a text already in the game's code: the whole characters
+// that fit `width` bytes (a cut inside a character would leave a lone lead byte that swallows the
+// next byte in the game), padded with 0x00.
+std::string FieldBytesOf(std::string_view gameText, std::size_t width, Edition edition);
+
+// Show rule: FromGameText of all bytes of the field, ending at a 0x00 that the conversion left,
+// without leading and trailing spaces.
+std::string ShowText(std::span<const char> field, Edition edition);
 
 // A fixed-width text field of a game record.
 struct GameTextField {

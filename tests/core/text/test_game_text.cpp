@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/editor/game_text.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
-#include "core/officer/officer_text.h"
+#include "core/text/game_text.h"
 #include "support/tables.h"
 
 namespace kestrix {
