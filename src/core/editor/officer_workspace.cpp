@@ -113,7 +113,7 @@ Outcome<TableLoadInfo> OfficerWorkspace::Load() {
         if (const Outcome<> rows =
                 LoadRosterInUse(names_.roster, files_.programFolder, files_.userDataFolder);
             !rows) {
-            info.rosterNote = rows.problem().Text();
+            info.rosterWarning = rows.problem();
         }
         rosterLoaded_ = true;
     }

@@ -34,7 +34,8 @@ struct TableLoadInfo {
     // The file ends too early: the officers before that point are in the table, which stays
     // read-only until the player chooses to recover them (RecoverDamagedTable).
     std::optional<Problem> damage;
-    std::string rosterNote;  // UTF-8, when the built-in roster table could not be read
+    // The roster table could not be read: the stand-in rows serve, and the player is warned.
+    std::optional<Problem> rosterWarning;
 };
 
 // The question before an export whether the file is named in the game's code: Shift-JIS for the

@@ -69,8 +69,8 @@ std::unique_ptr<OfficerEditorRun> OfficerEditorRun::Open(AppContext& ctx,
     const QString title = FromUtf8(msg::kHintTitle);
     if (!loaded)
         ctx.shell.problem(&editor, loaded.problem(), title);
-    else if (!loaded->rosterNote.empty())
-        ctx.shell.warning(&editor, title, FromUtf8(loaded->rosterNote));
+    else if (loaded->rosterWarning)
+        ctx.shell.warning(&editor, title, FromUtf8(loaded->rosterWarning->Text()));
     if (loaded && loaded->damage)
         ChooseDamagedTableUse(ctx, &editor, *run->document_, *loaded->damage);
     if (!editor.libraryProblems().empty()) {
