@@ -255,6 +255,16 @@ inline constexpr const char* kPictureWidthWithoutSide = "图片宽度无效，�
 inline constexpr const char* kPictureSizeEmpty = "图片尺寸为空";
 inline constexpr const char* kItemPictureTooLarge = "图片尺寸无效（宽和高须在0到2048之间）";
 
+// Putting a player's own picture into a portrait library, and taking it back.
+inline constexpr const char* kPictureNotReplaced = "无法替换头像库中的图片，头像库没有改变。";
+inline constexpr const char* kPictureNotRestored = "无法恢复原图，头像库没有改变。";
+inline constexpr const char* kPictureNoTexture = "该图片在文件中没有完整的图像数据";
+// %1 the picture's width, %2 its height.
+inline constexpr const char* kPictureImageSizeWrong = "图像的尺寸应为 %1×%2";
+inline constexpr const char* kLibraryTooLarge = "文件过大，不像是头像库";
+inline constexpr const char* kPictureBackupMissing = "没有找到备份文件（.bak），原图无从恢复";
+inline constexpr const char* kPictureBackupDiffers = "备份文件与头像库的结构不同，无法从中恢复该图片";
+
 // The demo game of kestrix-cli: what is refused, and where it went with how to run it.
 inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";
 inline constexpr const char* kDemoNotAFolder = "不是文件夹";

@@ -1,0 +1,186 @@
+#include "core/portrait/picture_import.h"
+
+#include <squish.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "core/io/file_io.h"
+#include "core/io/messages.h"
+#include "core/portrait/texture.h"
+
+namespace kestrix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The largest library read whole: the game's are about 30 MB.
+constexpr std::uint64_t kMaxLibraryBytes = 512ull * 1024 * 1024;
+
+// The library file at `path`, opened, with its size and its whole content.
+struct OpenedLibrary {
+    PortraitLibrary library;
+    Bytes bytes;
+};
+
+Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
+    Outcome<PortraitLibrary> opened = OpenPortraitLibrary(path);
+    if (!opened)
+        return opened.problem();
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return FileProblem(msg::kFileUnreadable, path, ec);
+    if (size > kMaxLibraryBytes)
+        return Problem{msg::kLibraryTooLarge, path, {}, ProblemKind::Damaged};
+    Outcome<Bytes> bytes = ReadFileBytes(path, kMaxLibraryBytes);
+    if (!bytes)
+        return bytes.problem();
+    return OpenedLibrary{std::move(*opened), std::move(*bytes)};
+}
+
+std::span<std::uint8_t> TextureOf(Bytes& file, const PictureTexture& where) {
+    return {file.data() + where.at, static_cast<std::size_t>(where.bytes)};
+}
+
+}  // namespace
+
+Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int index,
+                                             std::uint64_t fileSize) {
+    const std::optional<ImageSizeEntry> size = library.SizeOf(index);
+    if (!size)
+        return Problem{msg::kPictureIndexOutside, library.path(), {}, ProblemKind::Refused};
+    const std::optional<std::uint16_t> format = library.FormatOf(index);
+    const std::int32_t imageAt = library.offsets()[static_cast<std::size_t>(index)].imageAt;
+    PictureTexture where;
+    where.width = size->width;
+    where.height = size->height;
+    where.side = PortraitTextureSide(where.width);
+    where.blocks = format == kBlockTextureFormat;
+    const auto side = static_cast<std::uint64_t>(where.side);
+    where.bytes = where.blocks ? side * side : side * side * 4;
+    where.at = static_cast<std::uint64_t>(imageAt) + kImageHeaderBytes +
+               (where.blocks ? 0 : kPlainPictureSkipBytes);
+    if (!format || imageAt < 0 || where.width <= 0 || where.height <= 0 || where.side == 0 ||
+        where.at + where.bytes > fileSize)
+        return Problem{msg::kPictureNoTexture, library.path(), {}, ProblemKind::Damaged};
+    return where;
+}
+
+void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
+                          std::span<std::uint8_t> texture) {
+    const int side = where.side;
+    const int columns = std::min(where.width, side);
+    const int rows = std::min(where.height, side);
+    const auto pixel = [&image](int x, int y) {
+        return image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+    };
+    if (!where.blocks) {
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                const std::uint8_t* from = pixel(x, y);
+                std::uint8_t* to = texture.data() + (static_cast<std::size_t>(y) * side + x) * 4;
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+            }
+        }
+        return;
+    }
+    const int perRow = side / 4;
+    // Only texels of the picture steer the fit; the alpha half is the image's own or stays.
+    const int flags =
+        (image.hasAlpha ? squish::kDxt5 : squish::kDxt3) | squish::kColourIterativeClusterFit;
+    for (int by = 0; by * 4 < rows; ++by) {
+        for (int bx = 0; bx * 4 < columns; ++bx) {
+            std::uint8_t rgba[16 * 4] = {};
+            int mask = 0;
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 4; ++x) {
+                    const int px = bx * 4 + x;
+                    const int py = by * 4 + y;
+                    if (px >= columns || py >= rows)
+                        continue;
+                    std::memcpy(rgba + (y * 4 + x) * 4, pixel(px, py), 4);
+                    mask |= 1 << (y * 4 + x);
+                }
+            }
+            std::uint8_t* block =
+                texture.data() + (static_cast<std::size_t>(by) * perRow + bx) * kTextureBlockBytes;
+            std::uint8_t encoded[kTextureBlockBytes];
+            squish::CompressMasked(rgba, mask, encoded, flags);
+            const std::size_t from = image.hasAlpha ? 0 : kTextureBlockBytes / 2;
+            std::memcpy(block + from, encoded + from, kTextureBlockBytes - from);
+        }
+    }
+}
+
+fs::path PortraitBackupPath(const fs::path& library) {
+    fs::path backup = library;
+    backup += ".bak";
+    return backup;
+}
+
+Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& image) {
+    Outcome<OpenedLibrary> opened = ReadLibrary(library);
+    if (!opened)
+        return Because(msg::kPictureNotReplaced, opened.problem());
+    const Outcome<PictureTexture> where =
+        LocatePictureTexture(opened->library, index, opened->bytes.size());
+    if (!where)
+        return Because(msg::kPictureNotReplaced, where.problem());
+    if (image.width != where->width || image.height != where->height ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        return Problem{msg::Fill(msg::kPictureImageSizeWrong,
+                                 {std::to_string(where->width), std::to_string(where->height)}),
+                       library,
+                       {},
+                       ProblemKind::Refused};
+    }
+    EncodePictureTexture(image, *where, TextureOf(opened->bytes, *where));
+    // The backup is the file as it was before its first change; later imports never touch it.
+    const fs::path backup = PortraitBackupPath(library);
+    std::error_code ec;
+    const bool backedUp = fs::exists(backup, ec);
+    if (Outcome<> saved = SaveKeepingTail(
+            library, opened->bytes, backedUp ? std::nullopt : std::optional<fs::path>(backup));
+        !saved)
+        return Because(msg::kPictureNotReplaced, saved.problem());
+    return {};
+}
+
+Outcome<> RestorePicture(const fs::path& library, int index) {
+    Outcome<OpenedLibrary> current = ReadLibrary(library);
+    if (!current)
+        return Because(msg::kPictureNotRestored, current.problem());
+    const Outcome<PictureTexture> where =
+        LocatePictureTexture(current->library, index, current->bytes.size());
+    if (!where)
+        return Because(msg::kPictureNotRestored, where.problem());
+    const fs::path backupPath = PortraitBackupPath(library);
+    std::error_code ec;
+    if (!fs::is_regular_file(backupPath, ec)) {
+        return Because(msg::kPictureNotRestored,
+                       Problem{msg::kPictureBackupMissing, backupPath, {}, ProblemKind::Missing});
+    }
+    Outcome<OpenedLibrary> backup = ReadLibrary(backupPath);
+    if (!backup)
+        return Because(msg::kPictureNotRestored, backup.problem());
+    const Outcome<PictureTexture> was =
+        LocatePictureTexture(backup->library, index, backup->bytes.size());
+    if (!was || was->at != where->at || was->bytes != where->bytes) {
+        return Because(msg::kPictureNotRestored,
+                       Problem{msg::kPictureBackupDiffers, backupPath, {}, ProblemKind::Damaged});
+    }
+    const std::span<std::uint8_t> original = TextureOf(backup->bytes, *was);
+    std::copy(original.begin(), original.end(), TextureOf(current->bytes, *where).begin());
+    if (Outcome<> saved = SaveKeepingTail(library, current->bytes); !saved)
+        return Because(msg::kPictureNotRestored, saved.problem());
+    return {};
+}
+
+}  // namespace kestrix
