@@ -264,6 +264,9 @@ inline constexpr const char* kPictureImageSizeWrong = "图像的尺寸应为 %1�
 inline constexpr const char* kLibraryTooLarge = "文件过大，不像是头像库";
 inline constexpr const char* kPictureBackupMissing = "没有找到备份文件（.bak），原图无从恢复";
 inline constexpr const char* kPictureBackupDiffers = "备份文件与头像库的结构不同，无法从中恢复该图片";
+inline constexpr const char* kImageUnreadable = "不是可以读取的图像文件（或文件不完整）";
+inline constexpr const char* kImageTooLarge = "图像过大：每边最多 16384 像素，解码后最多 256 MB";
+inline constexpr const char* kImageCropOutside = "裁剪区域为空或超出图像范围";
 
 // The demo game of kestrix-cli: what is refused, and where it went with how to run it.
 inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";

@@ -71,6 +71,17 @@ Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int
     return where;
 }
 
+Outcome<PictureTexture> FindPictureTexture(const fs::path& path, int index) {
+    const Outcome<PortraitLibrary> opened = OpenPortraitLibrary(path);
+    if (!opened)
+        return opened.problem();
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return FileProblem(msg::kFileUnreadable, path, ec);
+    return LocatePictureTexture(*opened, index, size);
+}
+
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
                           std::span<std::uint8_t> texture) {
     const int side = where.side;
@@ -153,28 +164,43 @@ Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& ima
     return {};
 }
 
+Outcome<> CheckPictureRestore(const fs::path& library, int index) {
+    const Outcome<PictureTexture> where = FindPictureTexture(library, index);
+    if (!where)
+        return Because(msg::kPictureNotRestored, where.problem());
+    const fs::path backup = PortraitBackupPath(library);
+    std::error_code ec;
+    if (!fs::is_regular_file(backup, ec)) {
+        return Because(msg::kPictureNotRestored,
+                       Problem{msg::kPictureBackupMissing, backup, {}, ProblemKind::Missing});
+    }
+    const Outcome<PictureTexture> was = FindPictureTexture(backup, index);
+    if (!was || was->at != where->at || was->bytes != where->bytes) {
+        return Because(msg::kPictureNotRestored,
+                       Problem{msg::kPictureBackupDiffers, backup, {}, ProblemKind::Damaged});
+    }
+    return {};
+}
+
 Outcome<> RestorePicture(const fs::path& library, int index) {
+    if (Outcome<> checked = CheckPictureRestore(library, index); !checked)
+        return checked;
     Outcome<OpenedLibrary> current = ReadLibrary(library);
     if (!current)
         return Because(msg::kPictureNotRestored, current.problem());
-    const Outcome<PictureTexture> where =
-        LocatePictureTexture(current->library, index, current->bytes.size());
-    if (!where)
-        return Because(msg::kPictureNotRestored, where.problem());
-    const fs::path backupPath = PortraitBackupPath(library);
-    std::error_code ec;
-    if (!fs::is_regular_file(backupPath, ec)) {
-        return Because(msg::kPictureNotRestored,
-                       Problem{msg::kPictureBackupMissing, backupPath, {}, ProblemKind::Missing});
-    }
-    Outcome<OpenedLibrary> backup = ReadLibrary(backupPath);
+    Outcome<OpenedLibrary> backup = ReadLibrary(PortraitBackupPath(library));
     if (!backup)
         return Because(msg::kPictureNotRestored, backup.problem());
+    // Read again: the files are the ones just checked unless something changed them since.
+    const Outcome<PictureTexture> where =
+        LocatePictureTexture(current->library, index, current->bytes.size());
     const Outcome<PictureTexture> was =
         LocatePictureTexture(backup->library, index, backup->bytes.size());
-    if (!was || was->at != where->at || was->bytes != where->bytes) {
-        return Because(msg::kPictureNotRestored,
-                       Problem{msg::kPictureBackupDiffers, backupPath, {}, ProblemKind::Damaged});
+    if (!where || !was || was->at != where->at || was->bytes != where->bytes) {
+        return Because(
+            msg::kPictureNotRestored,
+            Problem{
+                msg::kPictureBackupDiffers, PortraitBackupPath(library), {}, ProblemKind::Damaged});
     }
     const std::span<std::uint8_t> original = TextureOf(backup->bytes, *was);
     std::copy(original.begin(), original.end(), TextureOf(current->bytes, *where).begin());

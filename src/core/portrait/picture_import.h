@@ -38,6 +38,10 @@ struct PictureTexture {
 Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int index,
                                              std::uint64_t fileSize);
 
+// The same for the library file at `path`: a library that cannot be opened is refused too. What
+// an import checks before it writes, for a caller that checks several files first.
+Outcome<PictureTexture> FindPictureTexture(const std::filesystem::path& path, int index);
+
 // Writes `image` (the picture's width × height) over `texture`, the picture's texture data. Block
 // textures are encoded by libsquish's best colour fit into the colour half of every block that
 // holds a pixel of the picture; the alpha half comes from the image's own alpha, else stays as it
@@ -55,8 +59,12 @@ std::filesystem::path PortraitBackupPath(const std::filesystem::path& library);
 // size is refused, and nothing is written.
 Outcome<> ImportPicture(const std::filesystem::path& library, int index, const RgbaImage& image);
 
-// Puts back picture `index`'s texture data from the backup, which must have the same layout for
-// that picture. Nothing else of the file changes.
+// Whether picture `index` can be put back: the library and its backup open, and the backup holds
+// the picture at the same place and size.
+Outcome<> CheckPictureRestore(const std::filesystem::path& library, int index);
+
+// Puts back picture `index`'s texture data from the backup, after the checks above. Nothing else
+// of the file changes.
 Outcome<> RestorePicture(const std::filesystem::path& library, int index);
 
 }  // namespace kestrix
