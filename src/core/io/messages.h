@@ -264,6 +264,18 @@ inline constexpr const char* kPictureImageSizeWrong = "图像的尺寸应为 %1�
 inline constexpr const char* kLibraryTooLarge = "文件过大，不像是头像库";
 inline constexpr const char* kPictureBackupMissing = "没有找到备份文件（.bak），原图无从恢复";
 inline constexpr const char* kPictureBackupDiffers = "备份文件与头像库的结构不同，无法从中恢复该图片";
+// The portrait browser's picture actions and the import dialog.
+inline constexpr const char* kPictureMenuButton = "图片…";
+inline constexpr const char* kReplacePictureAction = "用图片替换…";
+inline constexpr const char* kExportPictureAction = "导出图片…";
+inline constexpr const char* kRestorePictureAction = "恢复原图";
+inline constexpr const char* kReplacePictureTitle = "用图片替换";
+inline constexpr const char* kExportPictureTitle = "导出图片";
+inline constexpr const char* kImageFilesFilter = "图片 (%1)";
+// %1 the picture's index.
+inline constexpr const char* kRestorePictureQuestion =
+    "图片 %1 将恢复为替换前的原图（大、中、小三种尺寸）。确定吗？";
+inline constexpr const char* kImportFrameHint = "拖动或用方向键移动取景框，滚轮或 +/− 缩放。";
 inline constexpr const char* kImageUnreadable = "不是可以读取的图像文件（或文件不完整）";
 inline constexpr const char* kImageTooLarge = "图像过大：每边最多 16384 像素，解码后最多 256 MB";
 inline constexpr const char* kImageCropOutside = "裁剪区域为空或超出图像范围";

@@ -130,6 +130,32 @@ void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
     }
 }
 
+RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where) {
+    std::vector<std::uint8_t> texture(static_cast<std::size_t>(where.bytes), 0);
+    EncodePictureTexture(image, where, texture);
+    const int side = where.side;
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(side) * side * 4, 0);
+    if (where.blocks) {
+        DecodeBlockRows(texture.data(), side, side / 4, texels.data());
+    } else {
+        for (std::size_t t = 0; t < texels.size(); t += 4) {
+            texels[t] = texture[t + 2];
+            texels[t + 1] = texture[t + 1];
+            texels[t + 2] = texture[t];
+        }
+    }
+    RgbImage drawn{where.width, where.height, {}};
+    drawn.pixels.assign(static_cast<std::size_t>(where.width) * where.height * 3, 0);
+    for (int y = 0; y < std::min(where.height, side); ++y) {
+        for (int x = 0; x < std::min(where.width, side); ++x) {
+            const std::uint8_t* from = texels.data() + (static_cast<std::size_t>(y) * side + x) * 4;
+            std::memcpy(drawn.pixels.data() + (static_cast<std::size_t>(y) * where.width + x) * 3,
+                        from, 3);
+        }
+    }
+    return drawn;
+}
+
 fs::path PortraitBackupPath(const fs::path& library) {
     fs::path backup = library;
     backup += ".bak";

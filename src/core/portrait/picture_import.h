@@ -50,6 +50,10 @@ Outcome<PictureTexture> FindPictureTexture(const std::filesystem::path& path, in
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
                           std::span<std::uint8_t> texture);
 
+// The picture the game will draw after `image` is written into `where`: encoded and decoded
+// again by the same steps, at the picture's own size (rows beyond the texture stay black).
+RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where);
+
 // The backup beside a library ("KAO_l.N13" → "KAO_l.N13.bak").
 std::filesystem::path PortraitBackupPath(const std::filesystem::path& library);
 

@@ -1,15 +1,22 @@
 #include "ui/browser/portrait_browser_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "core/config/native_path.h"
+#include "core/io/messages.h"
+#include "core/portrait/picture_import.h"
 #include "core/portrait/portrait_groups.h"
+#include "imaging/import_image.h"
 #include "ui/browser/browser_art.h"
+#include "ui/browser/picture_import_dialog.h"
 #include "ui/browser/portrait_preview_window.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
@@ -133,12 +140,51 @@ PortraitBrowserWindow::PortraitBrowserWindow(AppContext& ctx, QWidget* parent)
                 hidePreview();
         });
         connect(thumbnail, &PortraitThumbnail::pressed, this, [this, i] { pick(i); });
+        // Any button on a thumbnail picks it, the right one too: no menu comes after the pick.
+        thumbnail->setContextMenuPolicy(Qt::PreventContextMenu);
         thumbnails_[static_cast<std::size_t>(i)] = thumbnail;
     }
     SetBackground(thumbnailArea_, ThumbnailAreaPicture(thumbnailArea_->size(), places));
+    // The picture menu of the thumbnail the keyboard is on: the menu key, or a right click
+    // between the thumbnails.
+    thumbnailArea_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(thumbnailArea_, &QWidget::customContextMenuRequested, this, [this] {
+        QWidget* chosen = thumbnails_[static_cast<std::size_t>(chosen_)];
+        showPictureMenu(chosen_, chosen->mapToGlobal(chosen->rect().center()));
+    });
     setFocusProxy(thumbnailArea_);
 
     preview_ = new PortraitPreviewWindow(this);
+    // The picture actions, on the keyboard for the thumbnail it is on and in each thumbnail's menu.
+    const struct {
+        const char* caption;
+        QKeySequence keys;
+        bool (PortraitBrowserWindow::*run)(int);
+    } actions[] = {
+        {msg::kReplacePictureAction, QKeySequence(Qt::CTRL | Qt::Key_R),
+         &PortraitBrowserWindow::replacePicture},
+        {msg::kExportPictureAction, QKeySequence(Qt::CTRL | Qt::Key_E),
+         &PortraitBrowserWindow::exportPicture},
+        {msg::kRestorePictureAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+         &PortraitBrowserWindow::restorePicture},
+    };
+    for (const auto& a : actions) {
+        auto* action = new QAction(QString::fromUtf8(a.caption), this);
+        action->setShortcut(a.keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, run = a.run] { (this->*run)(chosen_); });
+        addAction(action);
+        pictureActions_.push_back(action);
+    }
+    // The same menu for the mouse, beside the page buttons.
+    auto* pictureMenu = new PictureButton(FromUtf8(msg::kPictureMenuButton), this);
+    pictureMenu->setObjectName(QStringLiteral("Cmd_CGMenu"));
+    pictureMenu->setFont(PartFont(QStringLiteral("宋体"), 10.0, true));
+    pictureMenu->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(pictureMenu, 2640 + 480 * kPageButtons + 120, 0, 1200, 375);
+    connect(pictureMenu, &QAbstractButton::clicked, this, [this, pictureMenu] {
+        showPictureMenu(chosen_, pictureMenu->mapToGlobal(QPoint(0, pictureMenu->height())));
+    });
     // A picture changed on disk shows at once; a hidden browser draws its page when opened.
     connect(&portraits_, &PortraitShelf::picturesChanged, this, [this] {
         if (isVisible()) {
@@ -312,6 +358,127 @@ void PortraitBrowserWindow::keyPressEvent(QKeyEvent* event) {
 void PortraitBrowserWindow::hideEvent(QHideEvent* event) {
     hidePreview();
     QWidget::hideEvent(event);
+}
+
+namespace {
+
+// The large, middle and small library of a set, as native paths.
+std::array<std::filesystem::path, 3> SetFiles(const PathSettings& paths, PortraitSet set) {
+    const std::array<std::string, 3> files =
+        set == PortraitSet::Main ? paths.KaoLibPaths() : paths.EditKaoLibPaths();
+    return {NativePath(files[0]), NativePath(files[1]), NativePath(files[2])};
+}
+
+}  // namespace
+
+void PortraitBrowserWindow::showPictureMenu(int thumbnail, QPoint global) {
+    if (!PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail))
+        return;
+    hidePreview();
+    choose(thumbnail);
+    QMenu menu(this);
+    menu.addActions(pictureActions_);
+    menu.exec(global);
+}
+
+bool PortraitBrowserWindow::replacePicture(int thumbnail) {
+    const std::optional<std::int32_t> picture =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!picture)
+        return false;
+    hidePreview();
+    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const auto files = SetFiles(ctx_.paths, set);
+    // Every size is checked before the player chooses an image, and before anything is written.
+    std::array<PictureTexture, 3> where;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const Outcome<PictureTexture> found = FindPictureTexture(files[k], *picture);
+        if (!found) {
+            ctx_.shell.problem(this, Because(msg::kPictureNotReplaced, found.problem()));
+            return false;
+        }
+        where[k] = *found;
+    }
+    const QString chosen =
+        ctx_.shell.openFile(this, FromUtf8(msg::kReplacePictureTitle),
+                            FromUtf8(msg::kImageFilesFilter).arg(ImportImageFilters().join(' ')));
+    if (chosen.isEmpty())
+        return false;
+    const Outcome<QImage> image = ReadImportImage(PathOfText(chosen));
+    if (!image) {
+        ctx_.shell.problem(this, image.problem());
+        return false;
+    }
+    PictureImportDialog dialog(*image, where, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const std::array<RgbaImage, 3> pictures = dialog.pictures();
+    bool written = true;
+    for (std::size_t k = 0; k < files.size() && written; ++k) {
+        if (const Outcome<> done = ImportPicture(files[k], *picture, pictures[k]); !done) {
+            ctx_.shell.problem(this, done.problem());
+            written = false;
+        }
+    }
+    // What was written shows at once, also when a later size failed.
+    portraits_.forgetPicture(set, *picture);
+    return written;
+}
+
+bool PortraitBrowserWindow::exportPicture(int thumbnail) {
+    const std::optional<std::int32_t> picture =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!picture)
+        return false;
+    hidePreview();
+    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const PortraitLibrary* large = portraits_.library(set, PortraitSize::Large);
+    const std::optional<ImageSizeEntry> size = large ? large->SizeOf(*picture) : std::nullopt;
+    if (!size) {
+        reportLibraryProblems();
+        return false;
+    }
+    const QString target =
+        ctx_.shell.saveFile(this, FromUtf8(msg::kExportPictureTitle), QStringLiteral("PNG (*.png)"),
+                            QStringLiteral("CG_%1.png").arg(*picture));
+    if (target.isEmpty())
+        return false;
+    const QPixmap drawn =
+        portraits_.picture(set, PortraitSize::Large, *picture, QSize(size->width, size->height));
+    if (drawn.isNull() || !drawn.save(target, "PNG")) {
+        ctx_.shell.problem(this,
+                           Problem{msg::kPngNotWritten, PathOfText(target), {}, ProblemKind::Io});
+        return false;
+    }
+    return true;
+}
+
+bool PortraitBrowserWindow::restorePicture(int thumbnail) {
+    const std::optional<std::int32_t> picture =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!picture)
+        return false;
+    hidePreview();
+    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const auto files = SetFiles(ctx_.paths, set);
+    for (const auto& file : files) {
+        if (const Outcome<> checked = CheckPictureRestore(file, *picture); !checked) {
+            ctx_.shell.problem(this, checked.problem());
+            return false;
+        }
+    }
+    if (!ctx_.shell.question(this, FromUtf8(msg::kRestorePictureAction),
+                             FromUtf8(msg::kRestorePictureQuestion).arg(*picture)))
+        return false;
+    bool written = true;
+    for (std::size_t k = 0; k < files.size() && written; ++k) {
+        if (const Outcome<> done = RestorePicture(files[k], *picture); !done) {
+            ctx_.shell.problem(this, done.problem());
+            written = false;
+        }
+    }
+    portraits_.forgetPicture(set, *picture);
+    return written;
 }
 
 }  // namespace kestrix::ui

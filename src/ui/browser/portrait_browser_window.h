@@ -75,6 +75,13 @@ class PortraitBrowserWindow : public QWidget {
     PortraitPreviewWindow& preview() { return *preview_; }
     PortraitShelf& portraits() { return portraits_; }
 
+    // "用图片替换…" (Ctrl+R), "导出图片…" (Ctrl+E), "恢复原图" (Ctrl+Shift+R) for a thumbnail's
+    // picture, in every size of its set; false when refused, cancelled or failed (the player is
+    // told why). Every view shows the new picture at once.
+    bool replacePicture(int thumbnail);
+    bool exportPicture(int thumbnail);
+    bool restorePicture(int thumbnail);
+
   Q_SIGNALS:
     // A portrait was picked: its portrait selection (the picture index, or 1700 + the index for
     // the extended library). The window closes right after.
@@ -89,6 +96,7 @@ class PortraitBrowserWindow : public QWidget {
     void showPreview(int thumbnail, QPoint cursor);
     void hidePreview();
     void pick(int thumbnail);
+    void showPictureMenu(int thumbnail, QPoint global);
     void choose(int thumbnail);
     void reportLibraryProblems();
     // How many thumbnails of the current page hold a picture.
@@ -96,6 +104,7 @@ class PortraitBrowserWindow : public QWidget {
 
     AppContext& ctx_;
     PortraitShelf& portraits_;
+    QList<QAction*> pictureActions_;
     int currentGroup_ = 0;
     int currentPage_ = 0;
     int chosen_ = 0;

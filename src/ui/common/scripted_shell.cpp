@@ -35,6 +35,11 @@ QString ScriptedShell::openFile(QWidget*, const QString& title, const QString& f
     return TakeFront(fileAnswers, QString());
 }
 
+QString ScriptedShell::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                const QString&) {
+    return openFile(parent, title, filter);
+}
+
 int ScriptedShell::chooseItem(QWidget*, const QString& title, const QString& label,
                               const QStringList& items) {
     dialogTitles << title;

@@ -39,6 +39,9 @@ class ScriptedShell final : public Shell {
     MsgAnswer message(QWidget* parent, const Message& message) override;
     QString chooseFolder(QWidget* parent, const QString& title) override;
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    // Takes its answer from fileAnswers too.
+    QString saveFile(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& suggested) override;
     int chooseItem(QWidget* parent, const QString& title, const QString& label,
                    const QStringList& items) override;
     bool startDetached(const std::filesystem::path& program) override;

@@ -98,6 +98,11 @@ QString QtShell::openFile(QWidget* parent, const QString& title, const QString& 
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
+QString QtShell::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                          const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
 int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& label,
                         const QStringList& items) {
     QInputDialog dialog(parent);

@@ -40,6 +40,10 @@ class Shell {
     // A file chosen by the user, as a native path; empty when cancelled. `filter` is Qt's
     // "Name (pattern pattern)" form.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A file to write, chosen by the user, as a native path; empty when cancelled. The dialog
+    // opens on `suggested` (a file name) and asks before it replaces an existing file.
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& suggested) = 0;
 
     // One of `items` chosen by the user from a list under `label`: its index, or -1 when
     // cancelled.
@@ -73,6 +77,8 @@ class QtShell final : public Shell {
     MsgAnswer message(QWidget* parent, const Message& message) override;
     QString chooseFolder(QWidget* parent, const QString& title) override;
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& suggested) override;
     int chooseItem(QWidget* parent, const QString& title, const QString& label,
                    const QStringList& items) override;
     bool startDetached(const std::filesystem::path& program) override;

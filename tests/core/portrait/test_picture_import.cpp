@@ -142,7 +142,10 @@ TEST_P(ReplaceInPlace, KeepsEverythingElseDrawsTheImageAndRestores) {
                 ASSERT_EQ(now[i], original[i]) << "byte " << i;
             }
         }
-        EXPECT_GE(Psnr(Drawn(path, 1), image), 30.0);
+        const RgbImage drawn = Drawn(path, 1);
+        EXPECT_GE(Psnr(drawn, image), 30.0);
+        // The import dialog's preview is exactly what the game will draw.
+        EXPECT_EQ(DrawnAsImported(image, *where).pixels, drawn.pixels);
         EXPECT_EQ(*ReadFileBytes(PortraitBackupPath(path)), original) << "the first backup stays";
     }
 
