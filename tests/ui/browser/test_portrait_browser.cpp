@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/config/load_path.h"
@@ -28,6 +30,7 @@
 
 using namespace kestrix;
 using namespace kestrix::ui;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -386,6 +389,42 @@ class PortraitBrowserTest : public QObject {
         QVERIFY(browser->preview().isVisible());
         QVERIFY(Child<QLabel>(browser->preview(), "PIC3(0)")->pixmap().isNull());
         QCOMPARE(game.shell.shown.size(), std::size_t{1});
+        delete browser;
+    }
+
+    // A thumbnail's picture replaced from an image file through the import dialog, exported as
+    // PNG and restored: every size of the set changes and is shown at once, and comes back.
+    void aPictureIsReplacedExportedAndRestored() {
+        BrowserGame game;
+        QPointer<PortraitBrowserWindow> browser = OpenBrowser(game.ctx);
+        const fs::path png = game.game.root() / "face.png";
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(QColor(255, 255, 0));
+        QVERIFY(image.save(QString::fromStdString(png.string()), "PNG"));
+        const QColor before = PictureColour(PortraitSet::Main, 0);
+        QCOMPARE(CentreColour(Thumbnail(*browser, 0)->pixmap()), before);
+
+        game.shell.fileAnswers = {QString::fromStdString(png.string())};
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        QVERIFY(browser->replacePicture(0));
+        QCOMPARE(CentreColour(Thumbnail(*browser, 0)->pixmap()), QColor(255, 255, 0));
+        for (const std::string& file : game.ctx.paths.KaoLibPaths())
+            QVERIFY(fs::exists(NativePath(file + ".bak")));
+
+        const fs::path exported = game.game.root() / "CG_0.png";
+        game.shell.fileAnswers = {QString::fromStdString(exported.string())};
+        QVERIFY(browser->exportPicture(0));
+        const QImage written(QString::fromStdString(exported.string()));
+        QCOMPARE(written.size(), QSize(8, 4));
+        QCOMPARE(written.pixelColor(4, 2), QColor(255, 255, 0));
+
+        game.shell.questionAnswers = {true};
+        QVERIFY(browser->restorePicture(0));
+        QCOMPARE(CentreColour(Thumbnail(*browser, 0)->pixmap()), before);
+        QVERIFY(game.shell.shown.back().text.contains(QStringLiteral("恢复")));
         delete browser;
     }
 
