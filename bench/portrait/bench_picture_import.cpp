@@ -119,4 +119,16 @@ void DialogPreviewOfThreeSizes(benchmark::State& state) {
 }
 BENCHMARK(DialogPreviewOfThreeSizes)->Unit(benchmark::kMillisecond);
 
+// The same while the frame moves: the quicker fit.
+void DialogPreviewWhileMoving(benchmark::State& state) {
+    Set& set = TheSet();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            benchmark::DoNotOptimize(
+                DrawnAsImported(set.Picture(k), set.where[k], BlockFit::Quick).pixels.data());
+        }
+    }
+}
+BENCHMARK(DialogPreviewWhileMoving)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -36,7 +36,9 @@ Outcome<QImage> ReadImportImage(const std::filesystem::path& file) {
     }
     if (image.width() > kMaxImportSide || image.height() > kMaxImportSide)
         return Problem{msg::kImageTooLarge, file, {}, ProblemKind::Refused};
-    return image.convertToFormat(QImage::Format_RGBA8888);
+    // An image without an alpha of its own stays without one: the libraries keep their alpha.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                         : QImage::Format_RGBX8888);
 }
 
 QStringList ImportImageFilters() {

@@ -19,8 +19,8 @@ namespace kestrix {
 inline constexpr int kMaxImportSide = 16384;
 inline constexpr qint64 kMaxImportBytes = 256ll * 1024 * 1024;
 
-// The image of `file`, as 32-bit pixels with alpha. Refused: a file that is no image Qt's readers
-// take, an empty or cut file, or one beyond the limits.
+// The image of `file`, as 32-bit pixels (with alpha only when the file has one). Refused: a file
+// that is no image Qt's readers take, an empty or cut file, or one beyond the limits.
 Outcome<QImage> ReadImportImage(const std::filesystem::path& file);
 
 // The name filters of the image files Qt's readers take ("*.png *.jpg …"), for a file dialog.

@@ -10,6 +10,7 @@
 
 #include "core/io/file_io.h"
 #include "core/portrait/library_writer.h"
+#include "core/portrait/picture_import.h"
 #include "core/portrait/portrait_library.h"
 #include "core/portrait/texture.h"
 #include "support/bytes.h"
@@ -90,6 +91,12 @@ TEST_F(PortraitImportCommand, ImportsIntoASetKeepsTheFirstBackupAndRestores) {
         EXPECT_NEAR(drawn->pixels[centre + 1], 140, 12);
         EXPECT_NEAR(drawn->pixels[centre + 2], 20, 12);
         EXPECT_EQ(*ReadFileBytes(libraries_[k].string() + ".bak"), originals_[k]);
+        // The PNG has no alpha of its own: the blocks keep their alpha halves.
+        const PictureTexture where = *FindPictureTexture(libraries_[k], 2);
+        const Bytes now = *ReadFileBytes(libraries_[k]);
+        for (std::uint64_t b = where.at; b < where.at + where.bytes; b += 16)
+            ASSERT_TRUE(
+                std::equal(now.begin() + b, now.begin() + b + 8, originals_[k].begin() + b));
     }
 
     // A second import replaces the picture again but never the backup.

@@ -83,7 +83,7 @@ Outcome<PictureTexture> FindPictureTexture(const fs::path& path, int index) {
 }
 
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
-                          std::span<std::uint8_t> texture) {
+                          std::span<std::uint8_t> texture, BlockFit fit) {
     const int side = where.side;
     const int columns = std::min(where.width, side);
     const int rows = std::min(where.height, side);
@@ -105,7 +105,8 @@ void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
     const int perRow = side / 4;
     // Only texels of the picture steer the fit; the alpha half is the image's own or stays.
     const int flags =
-        (image.hasAlpha ? squish::kDxt5 : squish::kDxt3) | squish::kColourIterativeClusterFit;
+        (image.hasAlpha ? squish::kDxt5 : squish::kDxt3) |
+        (fit == BlockFit::Best ? squish::kColourIterativeClusterFit : squish::kColourClusterFit);
     for (int by = 0; by * 4 < rows; ++by) {
         for (int bx = 0; bx * 4 < columns; ++bx) {
             std::uint8_t rgba[16 * 4] = {};
@@ -130,9 +131,9 @@ void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
     }
 }
 
-RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where) {
+RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where, BlockFit fit) {
     std::vector<std::uint8_t> texture(static_cast<std::size_t>(where.bytes), 0);
-    EncodePictureTexture(image, where, texture);
+    EncodePictureTexture(image, where, texture, fit);
     const int side = where.side;
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(side) * side * 4, 0);
     if (where.blocks) {

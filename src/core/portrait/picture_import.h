@@ -42,17 +42,23 @@ Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int
 // an import checks before it writes, for a caller that checks several files first.
 Outcome<PictureTexture> FindPictureTexture(const std::filesystem::path& path, int index);
 
+// How hard the block encoder looks for the best two colours of a block: the best fit, which an
+// import writes, or a quicker one for a preview that follows the mouse.
+enum class BlockFit { Best, Quick };
+
 // Writes `image` (the picture's width × height) over `texture`, the picture's texture data. Block
-// textures are encoded by libsquish's best colour fit into the colour half of every block that
+// textures are encoded by libsquish (its best colour fit unless `fit` says otherwise) into the
+// colour half of every block that
 // holds a pixel of the picture; the alpha half comes from the image's own alpha, else stays as it
 // was. Plain pixels get blue, green and red; their fourth byte stays. Blocks and pixels that hold
 // nothing of the picture are kept.
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
-                          std::span<std::uint8_t> texture);
+                          std::span<std::uint8_t> texture, BlockFit fit = BlockFit::Best);
 
 // The picture the game will draw after `image` is written into `where`: encoded and decoded
 // again by the same steps, at the picture's own size (rows beyond the texture stay black).
-RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where);
+RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where,
+                         BlockFit fit = BlockFit::Best);
 
 // The backup beside a library ("KAO_l.N13" → "KAO_l.N13.bak").
 std::filesystem::path PortraitBackupPath(const std::filesystem::path& library);

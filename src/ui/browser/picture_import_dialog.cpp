@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -166,8 +167,15 @@ PictureImportDialog::PictureImportDialog(QImage image, const std::array<PictureT
     layout->addLayout(row);
     layout->addWidget(new QLabel(FromUtf8(msg::kImportFrameHint), this));
     layout->addWidget(buttons);
-    connect(view_, &ImportFrameView::frameChanged, this, &PictureImportDialog::updatePreviews);
-    updatePreviews();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(150);
+    connect(settle_, &QTimer::timeout, this, [this] { updatePreviews(BlockFit::Best); });
+    connect(view_, &ImportFrameView::frameChanged, this, [this] {
+        updatePreviews(BlockFit::Quick);
+        settle_->start();
+    });
+    updatePreviews(BlockFit::Best);
     view_->setFocus();
 }
 
@@ -180,23 +188,31 @@ void PictureImportDialog::setFrame(QRect frame) {
 }
 
 std::array<RgbaImage, 3> PictureImportDialog::pictures() const {
+    // The frame (of the large picture's shape) is scaled once to the large size; the smaller
+    // sizes take their centred part of that, which keeps the preview quick on a large image.
     std::array<RgbaImage, 3> out;
-    for (std::size_t k = 0; k < out.size(); ++k) {
+    const QSize largeSize(where_[0].width, where_[0].height);
+    out[0] = FramedPicture(image_, view_->frame(), largeSize).take().value_or(RgbaImage{});
+    if (out[0].pixels.empty())
+        return out;
+    const QImage large(
+        out[0].pixels.data(), out[0].width, out[0].height, out[0].width * 4,
+        image_.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    for (std::size_t k = 1; k < out.size(); ++k) {
         const QSize size(where_[k].width, where_[k].height);
-        // The frame has the large picture's shape; each size takes its own centred part of it.
-        const QRect frame = view_->frame();
-        const QRect part = CentredFrame(frame.size(), size).translated(frame.topLeft());
-        out[k] = FramedPicture(image_, part, size).take().value_or(RgbaImage{});
+        out[k] =
+            FramedPicture(large, CentredFrame(largeSize, size), size).take().value_or(RgbaImage{});
+        out[k].hasAlpha = out[0].hasAlpha;
     }
     return out;
 }
 
-void PictureImportDialog::updatePreviews() {
+void PictureImportDialog::updatePreviews(BlockFit fit) {
     const std::array<RgbaImage, 3> scaled = pictures();
     for (std::size_t k = 0; k < previews_.size(); ++k) {
         if (scaled[k].pixels.empty())
             continue;
-        const RgbImage drawn = DrawnAsImported(scaled[k], where_[k]);
+        const RgbImage drawn = DrawnAsImported(scaled[k], where_[k], fit);
         previews_[k]->setPixmap(PixmapOfPicture(drawn, previews_[k]->size()));
     }
 }

@@ -10,6 +10,7 @@
 #include "core/portrait/picture_import.h"
 
 class QLabel;
+class QTimer;
 
 namespace kestrix::ui {
 
@@ -29,12 +30,15 @@ class PictureImportDialog : public QDialog {
     std::array<RgbaImage, 3> pictures() const;
 
   private:
-    void updatePreviews();
+    // While the frame moves the preview uses the quicker block fit; once it rests, the fit the
+    // import writes.
+    void updatePreviews(BlockFit fit);
 
     QImage image_;
     std::array<PictureTexture, 3> where_;
     ImportFrameView* view_ = nullptr;
     std::array<QLabel*, 3> previews_{};
+    QTimer* settle_ = nullptr;
 };
 
 }  // namespace kestrix::ui
