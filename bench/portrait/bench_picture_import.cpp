@@ -37,7 +37,10 @@ struct Set {
     Set() {
         for (int k = 0; k < 3; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            files[i] = folder.path() / ("KAO_" + std::to_string(k) + ".N13");
+            std::string name = "KAO_";
+            name += std::to_string(k);
+            name += ".N13";
+            files[i] = folder.path() / name;
             bytes[i] = demo::PortraitLibraryFile(demo::PortraitSet::Main, 1600, k);
             kestrix::test::WriteBytes(files[i], bytes[i]);
             where[i] = *FindPictureTexture(files[i], kIndex);

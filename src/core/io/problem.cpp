@@ -13,8 +13,10 @@ std::string Problem::Text() const {
     }
     if (!reason.empty())
         text += "\n" + reason;
-    if (cause)
-        text += "\n" + cause->Text();
+    if (cause) {
+        text += '\n';
+        text += cause->Text();
+    }
     return text;
 }
 
