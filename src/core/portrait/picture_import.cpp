@@ -24,10 +24,12 @@ constexpr std::uint64_t kMaxLibraryBytes = 512ull * 1024 * 1024;
 // The library file at `path`, opened, with its size and its whole content.
 struct OpenedLibrary {
     PortraitLibrary library;
-    Bytes bytes;
+    std::uint64_t size = 0;
+    Bytes bytes;  // filled by ReadLibrary only
 };
 
-Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
+// The library opened, with its file's size.
+Outcome<OpenedLibrary> OpenLibrary(const fs::path& path) {
     Outcome<PortraitLibrary> opened = OpenPortraitLibrary(path);
     if (!opened)
         return opened.problem();
@@ -35,12 +37,21 @@ Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec)
         return FileProblem(msg::kFileUnreadable, path, ec);
-    if (size > kMaxLibraryBytes)
+    return OpenedLibrary{std::move(*opened), size, {}};
+}
+
+// The library opened and its whole content read.
+Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
+    Outcome<OpenedLibrary> opened = OpenLibrary(path);
+    if (!opened)
+        return opened;
+    if (opened->size > kMaxLibraryBytes)
         return Problem{msg::kLibraryTooLarge, path, {}, ProblemKind::Damaged};
     Outcome<Bytes> bytes = ReadFileBytes(path, kMaxLibraryBytes);
     if (!bytes)
         return bytes.problem();
-    return OpenedLibrary{std::move(*opened), std::move(*bytes)};
+    opened->bytes = std::move(*bytes);
+    return opened;
 }
 
 std::span<std::uint8_t> TextureOf(Bytes& file, const PictureTexture& where) {
@@ -72,14 +83,10 @@ Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int
 }
 
 Outcome<PictureTexture> FindPictureTexture(const fs::path& path, int index) {
-    const Outcome<PortraitLibrary> opened = OpenPortraitLibrary(path);
+    const Outcome<OpenedLibrary> opened = OpenLibrary(path);
     if (!opened)
         return opened.problem();
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec)
-        return FileProblem(msg::kFileUnreadable, path, ec);
-    return LocatePictureTexture(*opened, index, size);
+    return LocatePictureTexture(opened->library, index, opened->size);
 }
 
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,

@@ -371,6 +371,29 @@ std::array<std::filesystem::path, 3> SetFiles(const PathSettings& paths, Portrai
 
 }  // namespace
 
+std::optional<PortraitPicture> PortraitBrowserWindow::actionPicture(int thumbnail) {
+    const std::optional<std::int32_t> index =
+        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    if (!index)
+        return std::nullopt;
+    hidePreview();
+    return PortraitPicture{PortraitGroupTable::Group(currentGroup_).set, *index};
+}
+
+bool PortraitBrowserWindow::writeSet(const PortraitPicture& picture,
+                                     const std::function<Outcome<>(std::size_t)>& write) {
+    bool written = true;
+    for (std::size_t k = 0; k < 3 && written; ++k) {
+        if (const Outcome<> done = write(k); !done) {
+            ctx_.shell.problem(this, done.problem());
+            written = false;
+        }
+    }
+    // What was written shows at once, also when a later size failed.
+    portraits_.forgetPicture(picture.set, picture.index);
+    return written;
+}
+
 void PortraitBrowserWindow::showPictureMenu(int thumbnail, QPoint global) {
     if (!PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail))
         return;
@@ -382,17 +405,15 @@ void PortraitBrowserWindow::showPictureMenu(int thumbnail, QPoint global) {
 }
 
 bool PortraitBrowserWindow::replacePicture(int thumbnail) {
-    const std::optional<std::int32_t> picture =
-        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    const std::optional<PortraitPicture> picture = actionPicture(thumbnail);
     if (!picture)
         return false;
-    hidePreview();
-    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const PortraitSet set = picture->set;
     const auto files = SetFiles(ctx_.paths, set);
     // Every size is checked before the player chooses an image, and before anything is written.
     std::array<PictureTexture, 3> where;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        const Outcome<PictureTexture> found = FindPictureTexture(files[k], *picture);
+        const Outcome<PictureTexture> found = FindPictureTexture(files[k], picture->index);
         if (!found) {
             ctx_.shell.problem(this, Because(msg::kPictureNotReplaced, found.problem()));
             return false;
@@ -413,38 +434,29 @@ bool PortraitBrowserWindow::replacePicture(int thumbnail) {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const std::array<RgbaImage, 3> pictures = dialog.pictures();
-    bool written = true;
-    for (std::size_t k = 0; k < files.size() && written; ++k) {
-        if (const Outcome<> done = ImportPicture(files[k], *picture, pictures[k]); !done) {
-            ctx_.shell.problem(this, done.problem());
-            written = false;
-        }
-    }
-    // What was written shows at once, also when a later size failed.
-    portraits_.forgetPicture(set, *picture);
-    return written;
+    return writeSet(*picture, [&](std::size_t k) {
+        return ImportPicture(files[k], picture->index, pictures[k]);
+    });
 }
 
 bool PortraitBrowserWindow::exportPicture(int thumbnail) {
-    const std::optional<std::int32_t> picture =
-        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    const std::optional<PortraitPicture> picture = actionPicture(thumbnail);
     if (!picture)
         return false;
-    hidePreview();
-    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const PortraitSet set = picture->set;
     const PortraitLibrary* large = portraits_.library(set, PortraitSize::Large);
-    const std::optional<ImageSizeEntry> size = large ? large->SizeOf(*picture) : std::nullopt;
+    const std::optional<ImageSizeEntry> size = large ? large->SizeOf(picture->index) : std::nullopt;
     if (!size) {
         reportLibraryProblems();
         return false;
     }
     const QString target =
         ctx_.shell.saveFile(this, FromUtf8(msg::kExportPictureTitle), QStringLiteral("PNG (*.png)"),
-                            QStringLiteral("CG_%1.png").arg(*picture));
+                            QStringLiteral("CG_%1.png").arg(picture->index));
     if (target.isEmpty())
         return false;
-    const QPixmap drawn =
-        portraits_.picture(set, PortraitSize::Large, *picture, QSize(size->width, size->height));
+    const QPixmap drawn = portraits_.picture(set, PortraitSize::Large, picture->index,
+                                             QSize(size->width, size->height));
     if (drawn.isNull() || !drawn.save(target, "PNG")) {
         ctx_.shell.problem(this,
                            Problem{msg::kPngNotWritten, PathOfText(target), {}, ProblemKind::Io});
@@ -454,31 +466,22 @@ bool PortraitBrowserWindow::exportPicture(int thumbnail) {
 }
 
 bool PortraitBrowserWindow::restorePicture(int thumbnail) {
-    const std::optional<std::int32_t> picture =
-        PortraitGroupTable::PictureAt(currentGroup_, currentPage_, thumbnail);
+    const std::optional<PortraitPicture> picture = actionPicture(thumbnail);
     if (!picture)
         return false;
-    hidePreview();
-    const PortraitSet set = PortraitGroupTable::Group(currentGroup_).set;
+    const PortraitSet set = picture->set;
     const auto files = SetFiles(ctx_.paths, set);
     for (const auto& file : files) {
-        if (const Outcome<> checked = CheckPictureRestore(file, *picture); !checked) {
+        if (const Outcome<> checked = CheckPictureRestore(file, picture->index); !checked) {
             ctx_.shell.problem(this, checked.problem());
             return false;
         }
     }
     if (!ctx_.shell.question(this, FromUtf8(msg::kRestorePictureAction),
-                             FromUtf8(msg::kRestorePictureQuestion).arg(*picture)))
+                             FromUtf8(msg::kRestorePictureQuestion).arg(picture->index)))
         return false;
-    bool written = true;
-    for (std::size_t k = 0; k < files.size() && written; ++k) {
-        if (const Outcome<> done = RestorePicture(files[k], *picture); !done) {
-            ctx_.shell.problem(this, done.problem());
-            written = false;
-        }
-    }
-    portraits_.forgetPicture(set, *picture);
-    return written;
+    return writeSet(*picture,
+                    [&](std::size_t k) { return RestorePicture(files[k], picture->index); });
 }
 
 }  // namespace kestrix::ui

@@ -8,8 +8,12 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/io/problem.h"
+#include "core/officer/portrait_numbers.h"
 #include "core/text/ui_script.h"
 #include "ui/common/app_context.h"
 
@@ -97,6 +101,13 @@ class PortraitBrowserWindow : public QWidget {
     void hidePreview();
     void pick(int thumbnail);
     void showPictureMenu(int thumbnail, QPoint global);
+    // The picture of a thumbnail that an action works on, the preview hidden; none for an empty
+    // place.
+    std::optional<PortraitPicture> actionPicture(int thumbnail);
+    // Writes the three sizes of a set with `write`, stopping at and telling the first problem;
+    // every view then shows what was written.
+    bool writeSet(const PortraitPicture& picture,
+                  const std::function<Outcome<>(std::size_t size)>& write);
     void choose(int thumbnail);
     void reportLibraryProblems();
     // How many thumbnails of the current page hold a picture.
