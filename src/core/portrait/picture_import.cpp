@@ -51,6 +51,8 @@ Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
     if (!bytes)
         return bytes.problem();
     opened->bytes = std::move(*bytes);
+    // What was read is what the texture must lie within, whatever the file's size said before.
+    opened->size = opened->bytes.size();
     return opened;
 }
 
@@ -198,47 +200,58 @@ Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& ima
     return {};
 }
 
-Outcome<> CheckPictureRestore(const fs::path& library, int index) {
-    const Outcome<PictureTexture> where = FindPictureTexture(library, index);
+namespace {
+
+// A library and its backup for the restore of picture `index`: both opened (and read whole with
+// `read`), and the picture at the same place and size in both.
+struct RestoreFiles {
+    OpenedLibrary current;
+    OpenedLibrary backup;
+    PictureTexture where;
+};
+
+Outcome<RestoreFiles> OpenForRestore(const fs::path& library, int index, bool read) {
+    const auto open = read ? ReadLibrary : OpenLibrary;
+    Outcome<OpenedLibrary> current = open(library);
+    if (!current)
+        return Because(msg::kPictureNotRestored, current.problem());
+    const Outcome<PictureTexture> where =
+        LocatePictureTexture(current->library, index, current->size);
     if (!where)
         return Because(msg::kPictureNotRestored, where.problem());
-    const fs::path backup = PortraitBackupPath(library);
+    const fs::path backupPath = PortraitBackupPath(library);
     std::error_code ec;
-    if (!fs::is_regular_file(backup, ec)) {
+    if (!fs::is_regular_file(backupPath, ec)) {
         return Because(msg::kPictureNotRestored,
-                       Problem{msg::kPictureBackupMissing, backup, {}, ProblemKind::Missing});
+                       Problem{msg::kPictureBackupMissing, backupPath, {}, ProblemKind::Missing});
     }
-    const Outcome<PictureTexture> was = FindPictureTexture(backup, index);
+    Outcome<OpenedLibrary> backup = open(backupPath);
+    if (!backup)
+        return Because(msg::kPictureNotRestored, backup.problem());
+    const Outcome<PictureTexture> was = LocatePictureTexture(backup->library, index, backup->size);
     if (!was || was->at != where->at || was->bytes != where->bytes) {
         return Because(msg::kPictureNotRestored,
-                       Problem{msg::kPictureBackupDiffers, backup, {}, ProblemKind::Damaged});
+                       Problem{msg::kPictureBackupDiffers, backupPath, {}, ProblemKind::Damaged});
     }
+    return RestoreFiles{std::move(*current), std::move(*backup), *where};
+}
+
+}  // namespace
+
+Outcome<> CheckPictureRestore(const fs::path& library, int index) {
+    if (const Outcome<RestoreFiles> files = OpenForRestore(library, index, false); !files)
+        return files.problem();
     return {};
 }
 
 Outcome<> RestorePicture(const fs::path& library, int index) {
-    if (Outcome<> checked = CheckPictureRestore(library, index); !checked)
-        return checked;
-    Outcome<OpenedLibrary> current = ReadLibrary(library);
-    if (!current)
-        return Because(msg::kPictureNotRestored, current.problem());
-    Outcome<OpenedLibrary> backup = ReadLibrary(PortraitBackupPath(library));
-    if (!backup)
-        return Because(msg::kPictureNotRestored, backup.problem());
-    // Read again: the files are the ones just checked unless something changed them since.
-    const Outcome<PictureTexture> where =
-        LocatePictureTexture(current->library, index, current->bytes.size());
-    const Outcome<PictureTexture> was =
-        LocatePictureTexture(backup->library, index, backup->bytes.size());
-    if (!where || !was || was->at != where->at || was->bytes != where->bytes) {
-        return Because(
-            msg::kPictureNotRestored,
-            Problem{
-                msg::kPictureBackupDiffers, PortraitBackupPath(library), {}, ProblemKind::Damaged});
-    }
-    const std::span<std::uint8_t> original = TextureOf(backup->bytes, *was);
-    std::copy(original.begin(), original.end(), TextureOf(current->bytes, *where).begin());
-    if (Outcome<> saved = SaveKeepingTail(library, current->bytes); !saved)
+    Outcome<RestoreFiles> files = OpenForRestore(library, index, true);
+    if (!files)
+        return files.problem();
+    const std::span<std::uint8_t> original = TextureOf(files->backup.bytes, files->where);
+    std::copy(original.begin(), original.end(),
+              TextureOf(files->current.bytes, files->where).begin());
+    if (Outcome<> saved = SaveKeepingTail(library, files->current.bytes); !saved)
         return Because(msg::kPictureNotRestored, saved.problem());
     return {};
 }
