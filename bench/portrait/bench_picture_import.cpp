@@ -69,12 +69,13 @@ void ImportIntoSet(benchmark::State& state) {
     std::array<RgbaImage, 3> pictures;
     for (std::size_t k = 0; k < 3; ++k)
         pictures[k] = set.Picture(k);
-    for (auto _ : state) {
-        for (std::size_t k = 0; k < 3; ++k)
-            benchmark::DoNotOptimize(ImportPicture(set.files[k], kIndex, pictures[k]).ok());
-    }
+    std::array<PictureInto, 3> into;
+    for (std::size_t k = 0; k < 3; ++k)
+        into[k] = {set.files[k], &pictures[k]};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportPictures(into, kIndex).front().ok());
 }
-BENCHMARK(ImportIntoSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportIntoSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The floor: the same three files written in place and forced to the disk, nothing else.
 void WriteSetWithFsync(benchmark::State& state) {
@@ -89,6 +90,17 @@ void WriteSetWithFsync(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteSetWithFsync)->Unit(benchmark::kMillisecond);
+
+// The same three files through the crash-safe save alone (temporary file, fsync, rename): what the
+// import costs beyond reading and encoding.
+void SaveSetCrashSafely(benchmark::State& state) {
+    Set& set = TheSet();
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < 3; ++k)
+            benchmark::DoNotOptimize(SaveKeepingTail(set.files[k], set.bytes[k]).ok());
+    }
+}
+BENCHMARK(SaveSetCrashSafely)->Unit(benchmark::kMillisecond);
 
 // libsquish alone on the large picture, with the fit the import uses.
 void SquishAlone(benchmark::State& state) {

@@ -90,11 +90,19 @@ Outcome<> Import(const PortraitOptions& options) {
             return picture.problem();
         pictures.push_back(std::move(*picture));
     }
-    for (std::size_t k = 0; k < pictures.size(); ++k) {
-        if (Outcome<> done = ImportPicture(options.libraries[k], options.index, pictures[k]); !done)
-            return done;
-        std::cout << "Replaced picture " << options.index << " of " << options.libraries[k]
-                  << " (backup " << PortraitBackupPath(options.libraries[k]).string() << ")\n";
+    std::vector<PictureInto> into;
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+        into.push_back({options.libraries[k], &pictures[k]});
+    std::vector<Outcome<>> done = ImportPictures(into, options.index);
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (done[k]) {
+            std::cout << "Replaced picture " << options.index << " of " << options.libraries[k]
+                      << " (backup " << PortraitBackupPath(options.libraries[k]).string() << ")\n";
+        }
+    }
+    for (Outcome<>& outcome : done) {
+        if (!outcome)
+            return std::move(outcome);
     }
     return {};
 }

@@ -34,9 +34,14 @@ Outcome<Bytes> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
     // A special file may report no size; read it in chunks up to the limit instead.
     const std::size_t hint =
         ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
-    data.reserve(hint);
+    // What the size promises is read straight into place; a file that grew meanwhile, or a special
+    // file, is read on in chunks up to the limit.
+    data.resize(hint);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(hint));
+    data.resize(static_cast<std::size_t>(in.gcount()));
     char buffer[65536];
-    while (data.size() < maxBytes && in) {
+    const bool readOn = data.size() == hint;
+    while (readOn && data.size() < maxBytes && in) {
         const std::size_t want = std::min<std::size_t>(sizeof buffer, maxBytes - data.size());
         in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
@@ -105,6 +110,22 @@ fs::path TemporaryFor(const fs::path& file) {
     name += file.filename();
     name += ".kestrix-tmp";
     return FolderOf(file) / name;
+}
+
+// Whether a save makes the backup: always when it replaces the backup; when only the first backup
+// is kept, only while there is none, and then a temporary file left by a backup that was killed is
+// removed here, since no later save of the backup will.
+bool MakesBackup(const std::optional<fs::path>& backupPath, BackupRule rule) {
+    if (!backupPath)
+        return false;
+    if (rule == BackupRule::Replace)
+        return true;
+    const fs::path backup = FollowLinks(*backupPath);
+    std::error_code ec;
+    if (!fs::exists(backup, ec))
+        return true;
+    fs::remove(TemporaryFor(backup), ec);
+    return false;
 }
 
 // What a save finds at its target before it writes anything.
@@ -257,18 +278,19 @@ Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const st
 }
 
 Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
-               const std::optional<fs::path>& backupPath) {
+               const std::optional<fs::path>& backupPath, BackupRule rule) {
     auto inspected = Inspect(path);
     if (!inspected)
         return inspected.problem();
     const Target& target = *inspected;
     const struct stat* old = target.exists ? &target.status : nullptr;
 
-    const bool readsOld = target.exists && (keepTail || backupPath);
+    const bool backsUp = target.exists && MakesBackup(backupPath, rule);
+    const bool readsOld = target.exists && (keepTail || backsUp);
     const Descriptor oldFile(readsOld ? ::open(target.file.c_str(), O_RDONLY | O_CLOEXEC) : -1);
     if (readsOld && oldFile.get() < 0)
         return SaveProblem(path, LastError());
-    if (target.exists && backupPath) {
+    if (backsUp) {
         // The backup is replaced only by a complete copy: an earlier backup survives any crash.
         const fs::path backup = FollowLinks(*backupPath);
         auto copied = ReplaceWhole(*backupPath, backup, old,
@@ -380,17 +402,18 @@ Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const By
 }
 
 Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
-               const std::optional<fs::path>& backupPath) {
+               const std::optional<fs::path>& backupPath, BackupRule rule) {
     auto inspected = Inspect(path);
     if (!inspected)
         return inspected.problem();
     const Target& target = *inspected;
     Bytes content = data;
-    if (target.exists && (keepTail || backupPath)) {
+    const bool backsUp = target.exists && MakesBackup(backupPath, rule);
+    if (target.exists && (keepTail || backsUp)) {
         auto oldBytes = ReadFileBytes(target.file);
         if (!oldBytes)
             return SaveProblem(path, std::make_error_code(std::errc::io_error));
-        if (backupPath) {
+        if (backsUp) {
             auto copied = ReplaceWhole(*backupPath, FollowLinks(*backupPath), *oldBytes);
             if (!copied)
                 return copied;
@@ -408,12 +431,12 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
 }  // namespace
 
 Outcome<> SaveKeepingTail(const fs::path& path, const Bytes& data,
-                          const std::optional<fs::path>& backupPath) {
-    return Save(path, data, true, backupPath);
+                          const std::optional<fs::path>& backupPath, BackupRule rule) {
+    return Save(path, data, true, backupPath, rule);
 }
 
 Outcome<> SaveReplacing(const fs::path& path, const Bytes& data) {
-    return Save(path, data, false, std::nullopt);
+    return Save(path, data, false, std::nullopt, BackupRule::Replace);
 }
 
 }  // namespace kestrix

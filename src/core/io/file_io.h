@@ -36,11 +36,17 @@ Problem SaveProblem(const std::filesystem::path& file, const std::error_code& ec
 // A target without write permission is refused like a read-only file on Windows, whoever runs the
 // program; so is a folder or a device. On failure nothing has changed.
 
+// Whether a save's backup replaces an older one (the file as it was before this run), or only the
+// first backup is ever made (the file as it was before its first change).
+enum class BackupRule { Replace, KeepFirst };
+
 // Writes `data` from offset 0 the way the game's tools rewrite a file: bytes of the old file
 // beyond data.size() are kept. With `backupPath` set, the old file (when there is one) is first
-// copied there, replacing an older copy: callers pass it on their first save of a run.
+// copied there, replacing an older copy (callers pass it on their first save of a run) unless
+// `rule` keeps the first.
 Outcome<> SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
-                          const std::optional<std::filesystem::path>& backupPath = std::nullopt);
+                          const std::optional<std::filesystem::path>& backupPath = std::nullopt,
+                          BackupRule rule = BackupRule::Replace);
 
 // Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept).
 Outcome<> SaveReplacing(const std::filesystem::path& path, const Bytes& data);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "core/io/file_io.h"
 #include "core/io/messages.h"
@@ -20,6 +22,11 @@ namespace {
 
 // The largest library read whole: the game's are about 30 MB.
 constexpr std::uint64_t kMaxLibraryBytes = 512ull * 1024 * 1024;
+
+// Sharing a block encoding among threads: at least this many rows of blocks each, at most this
+// many.
+constexpr int kRowsPerWorker = 8;
+constexpr int kMaxWorkers = 8;
 
 // The library file at `path`, opened, with its size and its whole content.
 struct OpenedLibrary {
@@ -115,29 +122,43 @@ void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
     // Only texels of the picture steer the fit; the alpha half is the image's own or stays.
     const int flags =
         (image.hasAlpha ? squish::kDxt5 : squish::kDxt3) |
-        (fit == BlockFit::Best ? squish::kColourIterativeClusterFit : squish::kColourClusterFit);
-    for (int by = 0; by * 4 < rows; ++by) {
-        for (int bx = 0; bx * 4 < columns; ++bx) {
-            std::uint8_t rgba[16 * 4] = {};
-            int mask = 0;
-            for (int y = 0; y < 4; ++y) {
-                for (int x = 0; x < 4; ++x) {
-                    const int px = bx * 4 + x;
-                    const int py = by * 4 + y;
-                    if (px >= columns || py >= rows)
-                        continue;
-                    std::memcpy(rgba + (y * 4 + x) * 4, pixel(px, py), 4);
-                    mask |= 1 << (y * 4 + x);
+        (fit == BlockFit::Best ? squish::kColourIterativeClusterFit : squish::kColourRangeFit);
+    const auto encodeRows = [&](int firstRow, int endRow) {
+        for (int by = firstRow; by < endRow; ++by) {
+            for (int bx = 0; bx * 4 < columns; ++bx) {
+                std::uint8_t rgba[16 * 4] = {};
+                int mask = 0;
+                for (int y = 0; y < 4; ++y) {
+                    for (int x = 0; x < 4; ++x) {
+                        const int px = bx * 4 + x;
+                        const int py = by * 4 + y;
+                        if (px >= columns || py >= rows)
+                            continue;
+                        std::memcpy(rgba + (y * 4 + x) * 4, pixel(px, py), 4);
+                        mask |= 1 << (y * 4 + x);
+                    }
                 }
+                std::uint8_t* block =
+                    texture.data() +
+                    (static_cast<std::size_t>(by) * perRow + bx) * kTextureBlockBytes;
+                std::uint8_t encoded[kTextureBlockBytes];
+                squish::CompressMasked(rgba, mask, encoded, flags);
+                const std::size_t from = image.hasAlpha ? 0 : kTextureBlockBytes / 2;
+                std::memcpy(block + from, encoded + from, kTextureBlockBytes - from);
             }
-            std::uint8_t* block =
-                texture.data() + (static_cast<std::size_t>(by) * perRow + bx) * kTextureBlockBytes;
-            std::uint8_t encoded[kTextureBlockBytes];
-            squish::CompressMasked(rgba, mask, encoded, flags);
-            const std::size_t from = image.hasAlpha ? 0 : kTextureBlockBytes / 2;
-            std::memcpy(block + from, encoded + from, kTextureBlockBytes - from);
         }
-    }
+    };
+    // The best fit is slow enough per block that a large picture is worth sharing among the
+    // cores; the rows of blocks are independent.
+    const int blockRows = (rows + 3) / 4;
+    const int workers = std::clamp(
+        std::min(static_cast<int>(std::thread::hardware_concurrency()), blockRows / kRowsPerWorker),
+        1, kMaxWorkers);
+    std::vector<std::jthread> helpers;
+    helpers.reserve(static_cast<std::size_t>(workers - 1));
+    for (int w = 1; w < workers; ++w)
+        helpers.emplace_back(encodeRows, blockRows * w / workers, blockRows * (w + 1) / workers);
+    encodeRows(0, blockRows / workers);
 }
 
 RgbImage DrawnAsImported(const RgbaImage& image, const PictureTexture& where, BlockFit fit) {
@@ -190,14 +211,24 @@ Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& ima
     }
     EncodePictureTexture(image, *where, TextureOf(opened->bytes, *where));
     // The backup is the file as it was before its first change; later imports never touch it.
-    const fs::path backup = PortraitBackupPath(library);
-    std::error_code ec;
-    const bool backedUp = fs::exists(backup, ec);
-    if (Outcome<> saved = SaveKeepingTail(
-            library, opened->bytes, backedUp ? std::nullopt : std::optional<fs::path>(backup));
+    if (Outcome<> saved = SaveKeepingTail(library, opened->bytes, PortraitBackupPath(library),
+                                          BackupRule::KeepFirst);
         !saved)
         return Because(msg::kPictureNotReplaced, saved.problem());
     return {};
+}
+
+std::vector<Outcome<>> ImportPictures(std::span<const PictureInto> into, int index) {
+    std::vector<Outcome<>> done(into.size());
+    {
+        std::vector<std::jthread> imports;
+        imports.reserve(into.size());
+        for (std::size_t k = 0; k < into.size(); ++k) {
+            imports.emplace_back(
+                [&, k] { done[k] = ImportPicture(into[k].library, index, *into[k].image); });
+        }
+    }
+    return done;
 }
 
 namespace {

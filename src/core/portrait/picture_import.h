@@ -42,16 +42,17 @@ Outcome<PictureTexture> LocatePictureTexture(const PortraitLibrary& library, int
 // an import checks before it writes, for a caller that checks several files first.
 Outcome<PictureTexture> FindPictureTexture(const std::filesystem::path& path, int index);
 
-// How hard the block encoder looks for the best two colours of a block: the best fit, which an
-// import writes, or a quicker one for a preview that follows the mouse.
+// How hard the block encoder looks for the best two colours of a block: the best fit (libsquish's
+// iterative cluster fit), which an import writes, or the quick range fit for a preview that
+// follows the mouse.
 enum class BlockFit { Best, Quick };
 
 // Writes `image` (the picture's width × height) over `texture`, the picture's texture data. Block
-// textures are encoded by libsquish (its best colour fit unless `fit` says otherwise) into the
-// colour half of every block that
-// holds a pixel of the picture; the alpha half comes from the image's own alpha, else stays as it
-// was. Plain pixels get blue, green and red; their fourth byte stays. Blocks and pixels that hold
-// nothing of the picture are kept.
+// textures are encoded by libsquish (its best colour fit unless `fit` says otherwise; a large
+// picture on several cores) into the colour half of every block that holds a pixel of the picture;
+// the alpha half comes from the image's own alpha, else stays as it was. Plain pixels get blue,
+// green and red; their fourth byte stays. Blocks and pixels that hold nothing of the picture are
+// kept.
 void EncodePictureTexture(const RgbaImage& image, const PictureTexture& where,
                           std::span<std::uint8_t> texture, BlockFit fit = BlockFit::Best);
 
@@ -68,6 +69,17 @@ std::filesystem::path PortraitBackupPath(const std::filesystem::path& library);
 // never replaced. A library that cannot be opened, is read-only or damaged, or an image of another
 // size is refused, and nothing is written.
 Outcome<> ImportPicture(const std::filesystem::path& library, int index, const RgbaImage& image);
+
+// One library of a set and the picture for it.
+struct PictureInto {
+    std::filesystem::path library;
+    const RgbaImage* image = nullptr;
+};
+
+// ImportPicture for each library of a set (its sizes), all at once: most of an import is waiting
+// for the disk, and the files are independent. Every library is tried; the outcomes are in the
+// order of `into`.
+std::vector<Outcome<>> ImportPictures(std::span<const PictureInto> into, int index);
 
 // Whether picture `index` can be put back: the library and its backup open, and the backup holds
 // the picture at the same place and size.

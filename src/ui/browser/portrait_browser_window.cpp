@@ -434,9 +434,11 @@ bool PortraitBrowserWindow::replacePicture(int thumbnail) {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const std::array<RgbaImage, 3> pictures = dialog.pictures();
-    return writeSet(*picture, [&](std::size_t k) {
-        return ImportPicture(files[k], picture->index, pictures[k]);
-    });
+    std::array<PictureInto, 3> into;
+    for (std::size_t k = 0; k < files.size(); ++k)
+        into[k] = {files[k], &pictures[k]};
+    const std::vector<Outcome<>> done = ImportPictures(into, picture->index);
+    return writeSet(*picture, [&](std::size_t k) { return done[k]; });
 }
 
 bool PortraitBrowserWindow::exportPicture(int thumbnail) {

@@ -1,8 +1,8 @@
 // A save killed at any moment: the helper program saves a large edit-data file and an item file
-// through the program's own save while this test kills it (SIGKILL) at random points inside the
-// save. After every kill the data file must be the old or the new bytes (with the old tail), the
-// backup absent, the earlier backup or the complete old file; a later save must complete and
-// leave no temporary file behind.
+// through the program's own save, or imports a picture into a portrait library, while this test
+// kills it (SIGKILL) at random points inside the save. After every kill the data file must be the
+// old or the new bytes (with the old tail), the backup absent, the earlier backup or the complete
+// old file; a later save must complete and leave no temporary file behind.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "core/io/file_io.h"
 #include "core/items/item_file.h"
 #include "core/officer/officer_fixtures.h"
+#include "demo/demo_game.h"
 #include "support/bytes.h"
 
 namespace fs = std::filesystem;
@@ -145,10 +146,19 @@ std::set<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// A small library of the main set (its large pictures: block textures), then the tail.
+Bytes PortraitLibrary() {
+    Bytes file = demo::PortraitLibraryFile(demo::PortraitSet::Main, 12, 0);
+    test::Append(file, Tail());
+    return file;
+}
+
 struct Subject {
     const char* kind;
     const char* fileName;
     Bytes (*oldFile)();
+    // The backup is the file before its first change, never replaced by later saves.
+    bool firstBackupStays = false;
 };
 
 void PrintTo(const Subject& subject, std::ostream* out) {
@@ -203,7 +213,9 @@ TEST_P(SaveCrashTest, AKilledSaveLeavesTheFileAndItsBackupUsable) {
         const Bytes afterKill = *ReadFileBytes(file);
         ASSERT_TRUE(afterKill == oldBytes || afterKill == newBytes) << "a mixed data file";
         const auto backupAfterKill = Contents(backup);
-        if (hadBackup) {
+        if (hadBackup && subject.firstBackupStays) {
+            ASSERT_TRUE(backupAfterKill == earlierBackup) << "the first backup was replaced";
+        } else if (hadBackup) {
             ASSERT_TRUE(backupAfterKill == earlierBackup || backupAfterKill == oldBytes)
                 << "the earlier backup is damaged";
         } else {
@@ -215,7 +227,10 @@ TEST_P(SaveCrashTest, AKilledSaveLeavesTheFileAndItsBackupUsable) {
         if (kill % 3 == 2) {
             SaveToTheEnd(subject.kind, file);
             ASSERT_EQ(*ReadFileBytes(file), afterKill == oldBytes ? newBytes : newerBytes);
-            ASSERT_EQ(*ReadFileBytes(backup), afterKill);
+            const Bytes& backedUp = !subject.firstBackupStays ? afterKill
+                                    : hadBackup               ? earlierBackup
+                                                              : oldBytes;
+            ASSERT_EQ(*ReadFileBytes(backup), backedUp);
             ASSERT_EQ(Names(folder.path()), whole);
         }
     }
@@ -223,11 +238,13 @@ TEST_P(SaveCrashTest, AKilledSaveLeavesTheFileAndItsBackupUsable) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveCrashTest,
                          ::testing::Values(Subject{"edit-data", "EDATA000.13q", LargeEditData},
-                                           Subject{"item", "KDATA000.13T", ItemFile}),
+                                           Subject{"item", "KDATA000.13T", ItemFile},
+                                           Subject{"portrait", "KAO_l.N13", PortraitLibrary, true}),
                          [](const ::testing::TestParamInfo<Subject>& subject) {
-                             return std::string(subject.param.kind == std::string("item")
-                                                    ? "ItemFile"
-                                                    : "EditDataFile");
+                             const std::string kind = subject.param.kind;
+                             return std::string(kind == "item"       ? "ItemFile"
+                                                : kind == "portrait" ? "PortraitPictureImport"
+                                                                     : "EditDataFile");
                          });
 
 }  // namespace
