@@ -233,6 +233,23 @@ Outcome<> OfficerWorkspace::Delete(int gridRow) {
     return done;
 }
 
+std::string OfficerWorkspace::ExportSheet(char separator) const {
+    return WriteOfficerSheet(*table_, names_.roster, edition_, separator);
+}
+
+Outcome<SheetPlan> OfficerWorkspace::PlanSheet(std::string_view bytes,
+                                               const SheetImportOptions& options) const {
+    if (readOnly_)
+        return Problem{msg::kEditDataReadOnly, files_.editData, {}, ProblemKind::Refused};
+    return PlanSheetImport(bytes, *table_, names_, DefaultForm(), edition_, options);
+}
+
+void OfficerWorkspace::ApplySheet(const SheetPlan& plan) {
+    *table_ = *plan.table;
+    RefreshNames();
+    modified_ = true;
+}
+
 Outcome<> OfficerWorkspace::SaveAll() {
     if (!tableRead_)
         return Problem{msg::kEditDataNotRead, files_.editData, {}};

@@ -13,6 +13,7 @@
 #include "core/config/edition.h"
 #include "core/editor/officer_commands.h"
 #include "core/editor/officer_form.h"
+#include "core/editor/officer_sheet.h"
 #include "core/editor/table_change.h"
 #include "core/io/problem.h"
 #include "core/officer/edit_data_file.h"
@@ -135,6 +136,14 @@ class OfficerWorkspace {
     // distribution, no blood clan, no spare link) and writes it to `path`.
     Outcome<> Export(const OfficerForm& values, const std::filesystem::path& path,
                      const ShownOfficer* shown = nullptr);
+    // The table as a spreadsheet file (UTF-8, `separator` between cells).
+    std::string ExportSheet(char separator) const;
+    // The change a spreadsheet file asks of the table, checked; nothing changes yet.
+    Outcome<SheetPlan> PlanSheet(std::string_view bytes, const SheetImportOptions& options) const;
+    // Puts the planned table in place; the name tables follow as after a load, and the held
+    // officer stays held.
+    void ApplySheet(const SheetPlan& plan);
+
     // Removes one exchange file of the folder.
     Outcome<> DeleteExchangeFile(const std::string& fileName);
 

@@ -263,7 +263,8 @@ inline constexpr const char* kPictureNoTexture = "该图片在文件中没有完
 inline constexpr const char* kPictureImageSizeWrong = "图像的尺寸应为 %1×%2";
 inline constexpr const char* kLibraryTooLarge = "文件过大，不像是头像库";
 inline constexpr const char* kPictureBackupMissing = "没有找到备份文件（.bak），原图无从恢复";
-inline constexpr const char* kPictureBackupDiffers = "备份文件与头像库的结构不同，无法从中恢复该图片";
+inline constexpr const char* kPictureBackupDiffers =
+    "备份文件与头像库的结构不同，无法从中恢复该图片";
 // The portrait browser's picture actions and the import dialog.
 inline constexpr const char* kPictureMenuButton = "图片…";
 inline constexpr const char* kReplacePictureAction = "用图片替换…";
@@ -279,6 +280,34 @@ inline constexpr const char* kImportFrameHint = "拖动或用方向键移动取�
 inline constexpr const char* kImageUnreadable = "不是可以读取的图像文件（或文件不完整）";
 inline constexpr const char* kImageTooLarge = "图像过大：每边最多 16384 像素，解码后最多 256 MB";
 inline constexpr const char* kImageCropOutside = "裁剪区域为空或超出图像范围";
+
+// The officer table as a spreadsheet file.
+inline constexpr const char* kSheetQuoteOpen = "第 %1 行开始的引号没有结束";
+inline constexpr const char* kSheetNotText = "第 %1 行不是 UTF-8 或 GBK 文字：请用 UTF-8 保存表格";
+inline constexpr const char* kSheetRefused = "表格没有导入，武将表没有改变。";
+inline constexpr const char* kSheetEmpty = "表格是空的：第一行应是各列的标题。";
+inline constexpr const char* kSheetCellError = "第 %1 行「%2」：%3";
+inline constexpr const char* kSheetMoreErrors = "……另有 %1 处错误";
+inline constexpr const char* kSheetUnknownColumn = "没有这一列（标题应与导出的表格相同）";
+inline constexpr const char* kSheetColumnTwice = "这一列出现了两次";
+inline constexpr const char* kSheetSlotColumnMissing = "缺少这一列：按编号对应武将";
+inline constexpr const char* kSheetBadSlot = "编号应是 0 或更大的整数";
+inline constexpr const char* kSheetSlotTwice = "这个编号已在前面的行中出现";
+inline constexpr const char* kSheetSlotPastEnd = "编号超出武将表：新武将应从编号 %1 起连续排列";
+inline constexpr const char* kSheetTooManyOfficers =
+    "导入后将有 %1 名武将，超过 %2 名的上限。表格没有导入。";
+inline constexpr const char* kSheetOutsideRange = "应是 %1 至 %2 的整数";
+inline constexpr const char* kSheetNotANumber = "应是整数";
+inline constexpr const char* kSheetNotAnOption = "不是这一项可选的内容（可填写名称或数字）";
+inline constexpr const char* kSheetNoPortrait = "没有这个编号的头像";
+inline constexpr const char* kSheetDistribution = "应是 -1（不配信）或 1500 至 1599";
+inline constexpr const char* kSheetDeathYear = "死亡年（生年＋寿命）超过 9999";
+inline constexpr const char* kSheetLineBreak = "这一项只能有一行";
+inline constexpr const char* kSheetTextTooLong = "文字太长：需要 %1 字节，最多 %2 字节";
+inline constexpr const char* kSheetCharacterDropped = "（删去）";
+inline constexpr const char* kSheetSummary = "将修改 %1 名武将，添加 %2 名武将。";
+inline constexpr const char* kSheetNewOfficerAsBlank = "：新武将（各项为默认值）";
+inline constexpr const char* kSheetGameGets = "游戏中：";
 
 // The demo game of kestrix-cli: what is refused, and where it went with how to run it.
 inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";
