@@ -22,9 +22,6 @@
 namespace kestrix::cli {
 namespace {
 
-// A table file larger than this is no table of 1000 officers.
-constexpr std::size_t kMaxSheetBytes = 64u * 1024 * 1024;
-
 struct OfficerOptions {
     std::string file;
     std::string edition;
@@ -69,14 +66,11 @@ Outcome<> ImportTable(const OfficerOptions& options) {
     if (!opened)
         return opened.problem();
     OfficerWorkspace& workspace = **opened;
-    const Outcome<Bytes> bytes = ReadFileBytes(options.sheet, kMaxSheetBytes);
+    const Outcome<std::string> bytes = ReadSheetFile(options.sheet);
     if (!bytes)
         return bytes.problem();
-    if (bytes->size() >= kMaxSheetBytes)
-        return Problem{msg::kFileTooLarge, options.sheet, {}, ProblemKind::Refused};
     const Outcome<SheetPlan> plan = workspace.PlanSheet(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-        SheetImportOptions{SheetSeparatorFor(options.sheet), options.append});
+        *bytes, SheetImportOptions{SheetSeparatorFor(options.sheet), options.append});
     if (!plan)
         return plan.problem();
     for (const std::string& line : SheetChangeLines(*plan))

@@ -11,6 +11,7 @@
 #include "core/editor/name_tables.h"
 #include "core/editor/officer_checks.h"
 #include "core/encoding/unicode.h"
+#include "core/io/file_io.h"
 #include "core/io/messages.h"
 #include "core/officer/portrait_numbers.h"
 #include "core/text/delimited_text.h"
@@ -380,6 +381,15 @@ struct RowTarget {
 };
 
 }  // namespace
+
+Outcome<std::string> ReadSheetFile(const std::filesystem::path& file) {
+    const Outcome<Bytes> bytes = ReadFileBytes(file, kMaxSheetBytes);
+    if (!bytes)
+        return bytes.problem();
+    if (bytes->size() >= kMaxSheetBytes)
+        return Problem{msg::kFileTooLarge, file, {}, ProblemKind::Refused};
+    return std::string(bytes->begin(), bytes->end());
+}
 
 char SheetSeparatorFor(const std::filesystem::path& file) {
     std::string extension = file.extension().string();

@@ -19,6 +19,12 @@
 
 namespace kestrix {
 
+// A table file larger than this is no table of 1000 officers, and is not read.
+inline constexpr std::size_t kMaxSheetBytes = 64u * 1024 * 1024;
+
+// The file's bytes for PlanSheetImport; a larger file is refused.
+Outcome<std::string> ReadSheetFile(const std::filesystem::path& file);
+
 // The separator of a table file: a tab for ".tsv", else a comma.
 char SheetSeparatorFor(const std::filesystem::path& file);
 

@@ -308,6 +308,21 @@ inline constexpr const char* kSheetCharacterDropped = "（删去）";
 inline constexpr const char* kSheetSummary = "将修改 %1 名武将，添加 %2 名武将。";
 inline constexpr const char* kSheetNewOfficerAsBlank = "：新武将（各项为默认值）";
 inline constexpr const char* kSheetGameGets = "游戏中：";
+inline constexpr const char* kSheetExportMenu = "导出表格…";
+inline constexpr const char* kSheetImportMenu = "导入表格…";
+inline constexpr const char* kSheetExportTitle = "导出表格";
+inline constexpr const char* kSheetImportTitle = "导入表格";
+inline constexpr const char* kSheetFilesFilter = "表格文件 (*.csv *.tsv);;所有文件 (*)";
+inline constexpr const char* kSheetSuggestedName = "武将表.csv";
+inline constexpr const char* kSheetExported = "已将 %1 名武将写入\n%2";
+inline constexpr const char* kSheetHowQuestion = "表格中的各行如何导入？";
+inline constexpr const char* kSheetMatchBySlot =
+    "按编号对应：修改同编号的武将，接续的新编号添加为新武将";
+inline constexpr const char* kSheetAppendAll =
+    "全部作为新武将，添加在现有武将之后（从另一个游戏或版本带来的武将）";
+inline constexpr const char* kSheetNoChanges = "表格与武将表相同，没有需要修改的内容。";
+inline constexpr const char* kSheetMoreChanges = "……另有 %1 项修改";
+inline constexpr const char* kSheetApplyQuestion = "应用这些修改吗？（可以撤销，保存后才写入文件）";
 
 // The demo game of kestrix-cli: what is refused, and where it went with how to run it.
 inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";

@@ -103,6 +103,13 @@ Outcome<> OfficerDocument::deleteRow(int gridRow) {
     return change(QStringLiteral("删除武将"), [&] { return workspace_.Delete(gridRow); });
 }
 
+void OfficerDocument::applySheet(const SheetPlan& plan) {
+    (void)change(QStringLiteral("导入表格"), [&] {
+        workspace_.ApplySheet(plan);
+        return Outcome<>{};
+    });
+}
+
 Outcome<> OfficerDocument::saveAll() {
     Outcome<> saved = workspace_.SaveAll();
     if (saved)

@@ -42,6 +42,8 @@ class OfficerDocument : public QObject {
     Outcome<> add(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> deleteRow(int gridRow);
+    // A planned import of a table file, as one step of the history.
+    void applySheet(const SheetPlan& plan);
     Outcome<> saveAll();
     // The player chose to recover the officers of a damaged file: Save all may write them.
     void recoverDamagedTable() { workspace_.RecoverDamagedTable(); }

@@ -26,6 +26,7 @@
 #include "ui/editor/officer_document.h"
 #include "ui/editor/table_questions.h"
 #include "ui/list/officer_list_model.h"
+#include "ui/list/officer_sheet_actions.h"
 
 namespace kestrix::ui {
 
@@ -174,6 +175,13 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
     const UndoActions history = MakeUndoActions(document_, this);
     edit->addAction(history.undo);
     edit->addAction(history.redo);
+    edit->addSeparator();
+    exportSheetAction_ = MakeAction(edit, "M_exportSheet", Msg(msg::kSheetExportMenu));
+    importSheetAction_ = MakeAction(edit, "M_importSheet", Msg(msg::kSheetImportMenu));
+    connect(exportSheetAction_, &QAction::triggered, this,
+            [this] { ExportOfficerSheet(ctx_, this, document_); });
+    connect(importSheetAction_, &QAction::triggered, this,
+            [this] { ImportOfficerSheet(ctx_, this, document_); });
     edit->addSeparator();
     askBeforePickAction_ = MakeAction(edit, "M_askPick", Msg(msg::kAskBeforePick));
     askBeforePickAction_->setCheckable(true);
@@ -412,6 +420,8 @@ void OfficerListWindow::showCaptionsInScript() {
     tutorialAction_->setText(ScriptText("如何建立新武将", script));
     aboutAction_->setText(ScriptText("关    于", script));
     askBeforePickAction_->setText(ScriptText(msg::kAskBeforePick, script));
+    exportSheetAction_->setText(ScriptText(msg::kSheetExportMenu, script));
+    importSheetAction_->setText(ScriptText(msg::kSheetImportMenu, script));
     const std::pair<QAbstractButton*, const char*> captions[] = {
         {saveAllButton_, "保存数据"},
         {reloadButton_, "重新读取"},

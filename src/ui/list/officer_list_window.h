@@ -120,6 +120,8 @@ class OfficerListWindow : public QWidget {
     QAction* configureAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* portraitsAction_ = nullptr;
+    QAction* exportSheetAction_ = nullptr;    // 导出表格…
+    QAction* importSheetAction_ = nullptr;    // 导入表格…
     QAction* askBeforePickAction_ = nullptr;  // ask about typed work before a grid pick
     QActionGroup* scriptGroup_ = nullptr;
     std::array<QAction*, 3> scriptActions_{};  // GB, BIG, FT

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <iterator>
 
 #include "core/config/load_path.h"
 #include "core/config/native_path.h"
@@ -350,6 +351,39 @@ class OfficerListTest : public QObject {
         game.click("Command2");
         QCOMPARE(game.model()->rowCount(), 1);
         QCOMPARE(game.cell(0, 1), U("毛利元就"));
+    }
+
+    // Export, a changed cell and a new row in the file, import with its preview: one step of the
+    // history, which undo takes back whole.
+    void aTableFileGoesOutAndComesBackAsOneStep() {
+        Game game({{"武田", "信玄"}, {"毛利", "元就"}});
+        const QString sheet = QString::fromStdString((game.root / "officers.csv").string());
+        game.shell.fileAnswers = {sheet};
+        game.trigger("M_exportSheet");
+        QCOMPARE(game.last().title, U("导出表格"));
+        std::ifstream in(sheet.toStdString(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QVERIFY(text.find("1,毛利,元就") != std::string::npos);
+        text.replace(text.find("1,毛利,元就"), std::string("1,毛利,元就").size(), "1,毛利,隆元");
+        text += "2,小早川,隆景\r\n";
+        std::ofstream(sheet.toStdString(), std::ios::binary) << text;
+
+        game.shell.fileAnswers = {sheet};
+        game.shell.itemAnswers = {0};
+        game.shell.questionAnswers = {true};
+        game.trigger("M_importSheet");
+        const QString preview = game.last().text;
+        QVERIFY2(preview.contains(U("将修改 1 名武将，添加 1 名武将")), qPrintable(preview));
+        QVERIFY2(preview.contains(U("名：元就 → 隆元")), qPrintable(preview));
+        QCOMPARE(game.model()->rowCount(), 3);
+        QCOMPARE(game.cell(1, 1), U("毛利隆元"));
+        QCOMPARE(game.cell(2, 1), U("小早川隆景"));
+        QVERIFY(game.document->modified());
+
+        game.trigger("M_undo");
+        QCOMPARE(game.model()->rowCount(), 2);
+        QCOMPARE(game.cell(1, 1), U("毛利元就"));
+        QVERIFY(!game.document->modified());
     }
 
     void aFailedSaveSaysWhyAndKeepsTheChanges() {
