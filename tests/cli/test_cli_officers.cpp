@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/config/program_folder.h"
+#include "core/editor/officer_sheet.h"
 #include "core/officer/edit_data_file.h"
 #include "core/officer/officer_fixtures.h"
 #include "support/cli_run.h"
@@ -175,6 +176,65 @@ TEST(CliOfficersTest, CheckNamesEachFindingAndFailsWhenThereIsAny) {
               "slot 2 織田信長: 相性武将 10002：注：此项不能选择新武将为相性武将，否则跳出游戏！\n"
               "slot 2 織田信長: 声 6（游戏没有这个声音）\n");
     EXPECT_NE(found.err.find("3"), std::string::npos) << found.err;
+}
+
+}  // namespace
+}  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+// The table file round trip from the command line: an export imports as no change; a changed cell
+// is listed by --dry-run without a write, then saved; a refused file names its cell and writes
+// nothing.
+TEST(CliOfficersTest, ATableFileGoesOutAndComesBackThroughTheSave) {
+    const test::TempFolder dir("cli-table");
+    const fs::path path = dir.path() / "EDATA000.13q";
+    Bytes file = test::OddHeader();
+    for (const auto& s : ThreeOfficers())
+        Append(file, SlotBytes(s));
+    Append(file, test::TerminatorBytes());
+    test::WriteBytes(path, file);
+    ASSERT_EQ(Cli({"officers", "resave", path.string(), "--edition", "jp"}).status, 0);
+    const Bytes saved = *ReadFileBytes(path);
+
+    const fs::path sheet = dir.path() / "table.tsv";
+    const CliRun exported =
+        Cli({"officers", "table", "export", path.string(), sheet.string(), "--edition", "jp"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const auto import = [&](std::vector<std::string> more) {
+        std::vector<std::string> args{"officers",     "table",     "import", path.string(),
+                                      sheet.string(), "--edition", "jp"};
+        args.insert(args.end(), more.begin(), more.end());
+        return Cli(args);
+    };
+    const CliRun same = import({});
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "将修改 0 名武将，添加 0 名武将。\n");
+    EXPECT_EQ(*ReadFileBytes(path), saved);
+
+    std::string text = *ReadSheetFile(sheet);
+    const std::string first = "\r\n0\t織田\t信長\t";
+    ASSERT_NE(text.find(first), std::string::npos) << text;
+    text.replace(text.find(first), first.size(), "\r\n0\t織田\t信忠\t");
+    test::WriteBytes(sheet, Bytes(text.begin(), text.end()));
+    const CliRun dry = import({"--dry-run"});
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find("0 織田信忠 · 名：信長 → 信忠"), std::string::npos) << dry.out;
+    EXPECT_EQ(*ReadFileBytes(path), saved);
+    ASSERT_EQ(import({}).status, 0);
+    EXPECT_EQ(*ReadFileBytes(dir.path() / "EDATA000.13q.bak"), saved);
+    const CliRun dump = Cli({"officers", "dump", path.string(), "--edition", "jp"});
+    EXPECT_NE(dump.out.find("信忠"), std::string::npos);
+
+    const std::string changed = "\r\n0\t織田\t信忠\t";
+    text.replace(text.find(changed), changed.size(), "\r\nx\t織田\t信忠\t");
+    test::WriteBytes(sheet, Bytes(text.begin(), text.end()));
+    const Bytes before = *ReadFileBytes(path);
+    const CliRun refused = import({});
+    EXPECT_EQ(refused.status, 2) << refused.err;
+    EXPECT_NE(refused.err.find("第 2 行「编号」"), std::string::npos) << refused.err;
+    EXPECT_EQ(*ReadFileBytes(path), before);
 }
 
 }  // namespace
