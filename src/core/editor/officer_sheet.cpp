@@ -373,6 +373,22 @@ std::optional<std::string> Apply(const Column& column, const std::string& cell, 
     return std::nullopt;
 }
 
+// The range of a number column that a batch edit can add to.
+std::optional<std::pair<std::int32_t, std::int32_t>> RangeOf(const Column& column) {
+    switch (column.kind) {
+        case Kind::Ability: {
+            const Ability& ability = kAbilities[static_cast<std::size_t>(column.index)];
+            return std::pair{ability.minimum, ability.maximum};
+        }
+        case Kind::BirthYear:
+            return std::pair{1, 9999};
+        case Kind::Lifespan:
+            return std::pair{1, 9998};
+        default:
+            return std::nullopt;
+    }
+}
+
 // A row of the file and the slot it goes to.
 struct RowTarget {
     const DelimitedRecord* record;
@@ -621,6 +637,53 @@ Outcome<SheetPlan> PlanSheetImport(std::string_view bytes, const OfficerTable& t
         return errors.ToProblem();
     after.officerCount = static_cast<std::int16_t>(count + added);
     return plan;
+}
+
+std::vector<std::string> BatchEditColumns() {
+    std::vector<std::string> headers;
+    for (const Column& column : Columns()) {
+        if (IsRead(column.kind))
+            headers.push_back(column.header);
+    }
+    return headers;
+}
+
+Outcome<SheetPlan> PlanBatchEdit(const OfficerTable& table, const NameTables& names,
+                                 const OfficerForm& blank, Edition edition,
+                                 std::span<const int> slots, std::string_view column,
+                                 std::string_view value) {
+    const auto found = std::find_if(Columns().begin(), Columns().end(),
+                                    [&](const Column& c) { return c.header == column; });
+    if (found == Columns().end() || !IsRead(found->kind))
+        return Problem{msg::kSheetUnknownColumn, {}, std::string(column), ProblemKind::Refused};
+    const auto at = static_cast<std::size_t>(found - Columns().begin());
+    std::string trimmed = TrimSpaces(value);
+    // "−5" as a typed minus sign.
+    if (trimmed.starts_with("−"))
+        trimmed.replace(0, std::string_view("−").size(), "-");
+    const std::optional<std::pair<std::int32_t, std::int32_t>> range = RangeOf(*found);
+    const bool relative =
+        range && (trimmed.starts_with('+') || trimmed.starts_with('-')) && WholeNumber(trimmed);
+
+    Outcome<std::vector<DelimitedRecord>> records = ParseDelimited(
+        WriteOfficerSheet(table, names.roster, edition, ',').substr(kUtf8Mark.size()), ',');
+    if (!records)
+        return records.problem();
+    std::string sheet;
+    AppendDelimitedRecord(sheet, records->front().cells, ',');
+    for (const int slot : slots) {
+        if (slot < 0 || slot >= table.officerCount)
+            continue;
+        std::vector<std::string>& cells = (*records)[static_cast<std::size_t>(slot) + 1].cells;
+        if (relative) {
+            const std::int64_t sum = std::int64_t{NumberOfText(cells[at])} + *WholeNumber(trimmed);
+            cells[at] = std::to_string(std::clamp<std::int64_t>(sum, range->first, range->second));
+        } else {
+            cells[at] = found->kind == Kind::Text ? std::string(value) : trimmed;
+        }
+        AppendDelimitedRecord(sheet, cells, ',');
+    }
+    return PlanSheetImport(sheet, table, names, blank, edition, SheetImportOptions{});
 }
 
 std::vector<std::string> SheetChangeLines(const SheetPlan& plan) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,17 @@ struct SheetImportOptions {
 Outcome<SheetPlan> PlanSheetImport(std::string_view bytes, const OfficerTable& table,
                                    const NameTables& names, const OfficerForm& blank,
                                    Edition edition, const SheetImportOptions& options);
+
+// The headers of the columns a batch edit can set: every column an import reads.
+std::vector<std::string> BatchEditColumns();
+
+// Sets `column` of the officers in `slots` to `value`, planned and checked like an import of the
+// same cells. For a number with a range (the abilities, 生年, 寿命), "+n" or "-n" adds to each
+// officer's own value instead, clamped into the range.
+Outcome<SheetPlan> PlanBatchEdit(const OfficerTable& table, const NameTables& names,
+                                 const OfficerForm& blank, Edition edition,
+                                 std::span<const int> slots, std::string_view column,
+                                 std::string_view value);
 
 // The plan as lines for the player: a summary, then one line a change.
 std::vector<std::string> SheetChangeLines(const SheetPlan& plan);

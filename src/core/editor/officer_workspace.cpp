@@ -244,6 +244,13 @@ Outcome<SheetPlan> OfficerWorkspace::PlanSheet(std::string_view bytes,
     return PlanSheetImport(bytes, *table_, names_, DefaultForm(), edition_, options);
 }
 
+Outcome<SheetPlan> OfficerWorkspace::PlanBatch(std::span<const int> slots, std::string_view column,
+                                               std::string_view value) const {
+    if (readOnly_)
+        return Problem{msg::kEditDataReadOnly, files_.editData, {}, ProblemKind::Refused};
+    return PlanBatchEdit(*table_, names_, DefaultForm(), edition_, slots, column, value);
+}
+
 void OfficerWorkspace::ApplySheet(const SheetPlan& plan) {
     *table_ = *plan.table;
     RefreshNames();

@@ -140,6 +140,9 @@ class OfficerWorkspace {
     std::string ExportSheet(char separator) const;
     // The change a spreadsheet file asks of the table, checked; nothing changes yet.
     Outcome<SheetPlan> PlanSheet(std::string_view bytes, const SheetImportOptions& options) const;
+    // One column of the officers in `slots` set to `value` (PlanBatchEdit), checked.
+    Outcome<SheetPlan> PlanBatch(std::span<const int> slots, std::string_view column,
+                                 std::string_view value) const;
     // Puts the planned table in place; the name tables follow as after a load, and the held
     // officer stays held.
     void ApplySheet(const SheetPlan& plan);

@@ -308,6 +308,13 @@ inline constexpr const char* kSheetCharacterDropped = "（删去）";
 inline constexpr const char* kSheetSummary = "将修改 %1 名武将，添加 %2 名武将。";
 inline constexpr const char* kSheetNewOfficerAsBlank = "：新武将（各项为默认值）";
 inline constexpr const char* kSheetGameGets = "游戏中：";
+inline constexpr const char* kBatchEditMenu = "批量修改…";
+inline constexpr const char* kBatchEditTitle = "批量修改";
+inline constexpr const char* kBatchEditNothingSelected =
+    "请先在列表中选择要修改的武将（按住 Shift 或 Ctrl 可选择多名）。";
+inline constexpr const char* kBatchEditWhichField = "修改所选 %1 名武将的哪一项？";
+inline constexpr const char* kBatchEditValue =
+    "将所选 %1 名武将的「%2」改为：\n（数值也可写 +5 或 -5，超出范围的取范围的边界）";
 inline constexpr const char* kSheetExportMenu = "导出表格…";
 inline constexpr const char* kSheetImportMenu = "导入表格…";
 inline constexpr const char* kSheetExportTitle = "导出表格";

@@ -48,6 +48,13 @@ int ScriptedShell::chooseItem(QWidget*, const QString& title, const QString& lab
     return TakeFront(itemAnswers, -1);
 }
 
+QString ScriptedShell::askText(QWidget*, const QString& title, const QString& label,
+                               const QString&) {
+    dialogTitles << title;
+    textLabels << label;
+    return TakeFront(textAnswers, QString());
+}
+
 bool ScriptedShell::startDetached(const std::filesystem::path& program) {
     started.push_back(program);
     return startSucceeds;

@@ -23,6 +23,8 @@ class ScriptedShell final : public Shell {
     std::deque<QString> fileAnswers;
     // Indexes picked in list choices, taken in order; none left means cancelled.
     std::deque<int> itemAnswers;
+    // Texts typed, taken in order; none left means cancelled.
+    std::deque<QString> textAnswers;
     // Whether starting a program succeeds.
     bool startSucceeds = true;
     QPoint cursor;
@@ -33,6 +35,7 @@ class ScriptedShell final : public Shell {
     QStringList dialogFilters;             // filter of every file dialog opened
     std::vector<QStringList> itemChoices;  // the items of every list choice offered
     QStringList itemLabels;                // and the label above them
+    QStringList textLabels;                // the label of every text asked for
     std::vector<std::filesystem::path> started;
     int quitCount = 0;
 
@@ -44,6 +47,8 @@ class ScriptedShell final : public Shell {
                      const QString& suggested) override;
     int chooseItem(QWidget* parent, const QString& title, const QString& label,
                    const QStringList& items) override;
+    QString askText(QWidget* parent, const QString& title, const QString& label,
+                    const QString& initial) override;
     bool startDetached(const std::filesystem::path& program) override;
     QPoint cursorPos() override { return cursor; }
     void quit() override { ++quitCount; }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -125,6 +126,14 @@ int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& la
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return static_cast<int>(items.indexOf(dialog.textValue()));
+}
+
+QString QtShell::askText(QWidget* parent, const QString& title, const QString& label,
+                         const QString& initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    return ok ? (text.isNull() ? QString(QLatin1String("")) : text) : QString();
 }
 
 bool QtShell::startDetached(const std::filesystem::path& program) {

@@ -50,6 +50,11 @@ class Shell {
     virtual int chooseItem(QWidget* parent, const QString& title, const QString& label,
                            const QStringList& items) = 0;
 
+    // One line of text typed by the user under `label`, starting as `initial`; a null QString
+    // when cancelled.
+    virtual QString askText(QWidget* parent, const QString& title, const QString& label,
+                            const QString& initial) = 0;
+
     // Starts a program without waiting for it; false when it could not be started.
     virtual bool startDetached(const std::filesystem::path& program) = 0;
 
@@ -81,6 +86,8 @@ class QtShell final : public Shell {
                      const QString& suggested) override;
     int chooseItem(QWidget* parent, const QString& title, const QString& label,
                    const QStringList& items) override;
+    QString askText(QWidget* parent, const QString& title, const QString& label,
+                    const QString& initial) override;
     bool startDetached(const std::filesystem::path& program) override;
     QPoint cursorPos() override;
     void quit() override;

@@ -103,8 +103,8 @@ Outcome<> OfficerDocument::deleteRow(int gridRow) {
     return change(QStringLiteral("删除武将"), [&] { return workspace_.Delete(gridRow); });
 }
 
-void OfficerDocument::applySheet(const SheetPlan& plan) {
-    (void)change(QStringLiteral("导入表格"), [&] {
+void OfficerDocument::applySheet(const SheetPlan& plan, const QString& text) {
+    (void)change(text, [&] {
         workspace_.ApplySheet(plan);
         return Outcome<>{};
     });

@@ -42,8 +42,8 @@ class OfficerDocument : public QObject {
     Outcome<> add(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> deleteRow(int gridRow);
-    // A planned import of a table file, as one step of the history.
-    void applySheet(const SheetPlan& plan);
+    // A planned import of a table file or batch edit, as one step of the history named `text`.
+    void applySheet(const SheetPlan& plan, const QString& text);
     Outcome<> saveAll();
     // The player chose to recover the officers of a damaged file: Save all may write them.
     void recoverDamagedTable() { workspace_.RecoverDamagedTable(); }

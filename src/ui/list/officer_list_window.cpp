@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/io/messages.h"
 #include "core/list/officer_rows.h"
@@ -176,6 +177,10 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
     edit->addAction(history.undo);
     edit->addAction(history.redo);
     edit->addSeparator();
+    batchEditAction_ = MakeAction(edit, "M_batchEdit", Msg(msg::kBatchEditMenu));
+    batchEditAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(batchEditAction_, &QAction::triggered, this,
+            [this] { BatchEditOfficers(ctx_, this, document_, selectedSlots()); });
     exportSheetAction_ = MakeAction(edit, "M_exportSheet", Msg(msg::kSheetExportMenu));
     importSheetAction_ = MakeAction(edit, "M_importSheet", Msg(msg::kSheetImportMenu));
     connect(exportSheetAction_, &QAction::triggered, this,
@@ -241,7 +246,11 @@ void OfficerListWindow::buildGridTab(QWidget* page) {
     officerGrid_->setModel(gridModel_);
     officerGrid_->setFont(PartFont(QStringLiteral("宋体"), 10.5));
     officerGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    officerGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows (Shift, Ctrl, or Shift with the arrow keys) for a batch edit; a single row is
+    // a pick.
+    officerGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    officerGrid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    officerGrid_->addAction(batchEditAction_);
     officerGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     officerGrid_->setWordWrap(false);
     officerGrid_->setIconSize(portraitBox);
@@ -381,8 +390,16 @@ void OfficerListWindow::onGridSelectionChanged() {
     if (markingRow_)
         return;
     const QModelIndexList rows = officerGrid_->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
+    if (rows.size() == 1)
         pickSlot(rows.first().row());
+}
+
+std::vector<int> OfficerListWindow::selectedSlots() const {
+    std::vector<int> slots;
+    for (const QModelIndex& row : officerGrid_->selectionModel()->selectedRows())
+        slots.push_back(row.row());
+    std::sort(slots.begin(), slots.end());
+    return slots;
 }
 
 bool OfficerListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -420,6 +437,7 @@ void OfficerListWindow::showCaptionsInScript() {
     tutorialAction_->setText(ScriptText("如何建立新武将", script));
     aboutAction_->setText(ScriptText("关    于", script));
     askBeforePickAction_->setText(ScriptText(msg::kAskBeforePick, script));
+    batchEditAction_->setText(ScriptText(msg::kBatchEditMenu, script));
     exportSheetAction_->setText(ScriptText(msg::kSheetExportMenu, script));
     importSheetAction_->setText(ScriptText(msg::kSheetImportMenu, script));
     const std::pair<QAbstractButton*, const char*> captions[] = {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "core/list/status_lamps.h"
 #include "ui/common/app_context.h"
@@ -87,6 +88,8 @@ class OfficerListWindow : public QWidget {
     // Marks the row of currentSlot in the grid without reporting it back as a pick; no row when
     // the editor holds an officer that is not in the table.
     void markCurrentRow();
+    // The slots of the rows selected in the grid, in order.
+    std::vector<int> selectedSlots() const;
 
     AppContext& ctx_;
     OfficerDocument& document_;
@@ -120,6 +123,7 @@ class OfficerListWindow : public QWidget {
     QAction* configureAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* portraitsAction_ = nullptr;
+    QAction* batchEditAction_ = nullptr;      // 批量修改…
     QAction* exportSheetAction_ = nullptr;    // 导出表格…
     QAction* importSheetAction_ = nullptr;    // 导入表格…
     QAction* askBeforePickAction_ = nullptr;  // ask about typed work before a grid pick

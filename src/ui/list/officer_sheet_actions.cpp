@@ -12,10 +12,27 @@ namespace kestrix::ui {
 namespace {
 
 // The preview shows this many changes; the rest are counted.
-constexpr int kPreviewLines = 30;
+constexpr std::size_t kPreviewLines = 30;
 
 QString SheetFilter() {
     return FromUtf8(msg::kSheetFilesFilter);
+}
+
+// Shows the plan's changes and asks whether to apply them; a plan without changes is said so.
+bool ConfirmPlan(AppContext& ctx, QWidget* parent, const QString& title, const SheetPlan& plan) {
+    if (plan.changes.empty()) {
+        ctx.shell.information(parent, title, FromUtf8(msg::kSheetNoChanges));
+        return false;
+    }
+    const std::vector<std::string> lines = SheetChangeLines(plan);
+    QString preview;
+    const std::size_t shown = std::min<std::size_t>(lines.size(), kPreviewLines + 1);
+    for (std::size_t k = 0; k < shown; ++k)
+        preview += FromUtf8(lines[k]) + QLatin1Char('\n');
+    if (lines.size() > shown)
+        preview += FromUtf8(msg::kSheetMoreChanges).arg(lines.size() - shown) + QLatin1Char('\n');
+    preview += QLatin1Char('\n') + FromUtf8(msg::kSheetApplyQuestion);
+    return ctx.shell.question(parent, title, preview);
 }
 
 }  // namespace
@@ -62,24 +79,43 @@ bool ImportOfficerSheet(AppContext& ctx, QWidget* parent, OfficerDocument& docum
         ctx.shell.problem(parent, plan.problem());
         return false;
     }
-    const std::vector<std::string> lines = SheetChangeLines(*plan);
-    if (plan->changes.empty()) {
-        ctx.shell.information(parent, FromUtf8(msg::kSheetImportTitle),
-                              FromUtf8(msg::kSheetNoChanges));
+    if (!ConfirmPlan(ctx, parent, FromUtf8(msg::kSheetImportTitle), *plan))
+        return false;
+    document.applySheet(*plan, FromUtf8(msg::kSheetImportTitle));
+    return true;
+}
+
+bool BatchEditOfficers(AppContext& ctx, QWidget* parent, OfficerDocument& document,
+                       const std::vector<int>& slots) {
+    const QString title = FromUtf8(msg::kBatchEditTitle);
+    if (slots.empty()) {
+        ctx.shell.information(parent, title, FromUtf8(msg::kBatchEditNothingSelected));
         return false;
     }
-    QString preview;
-    const int shown = std::min<int>(static_cast<int>(lines.size()), kPreviewLines + 1);
-    for (int k = 0; k < shown; ++k)
-        preview += FromUtf8(lines[static_cast<std::size_t>(k)]) + QLatin1Char('\n');
-    if (static_cast<int>(lines.size()) > shown)
-        preview +=
-            FromUtf8(msg::kSheetMoreChanges).arg(lines.size() - static_cast<std::size_t>(shown)) +
-            QLatin1Char('\n');
-    preview += QLatin1Char('\n') + FromUtf8(msg::kSheetApplyQuestion);
-    if (!ctx.shell.question(parent, FromUtf8(msg::kSheetImportTitle), preview))
+    if (!document.settleTypedWork(parent))
         return false;
-    document.applySheet(*plan);
+    const std::vector<std::string> columns = BatchEditColumns();
+    QStringList items;
+    for (const std::string& column : columns)
+        items << FromUtf8(column);
+    const int chosen = ctx.shell.chooseItem(
+        parent, title, FromUtf8(msg::kBatchEditWhichField).arg(slots.size()), items);
+    if (chosen < 0)
+        return false;
+    const QString value = ctx.shell.askText(
+        parent, title, FromUtf8(msg::kBatchEditValue).arg(slots.size()).arg(items[chosen]),
+        QString());
+    if (value.isNull())
+        return false;
+    const Outcome<SheetPlan> plan = document.workspace().PlanBatch(
+        slots, columns[static_cast<std::size_t>(chosen)], value.toStdString());
+    if (!plan) {
+        ctx.shell.problem(parent, plan.problem());
+        return false;
+    }
+    if (!ConfirmPlan(ctx, parent, title, *plan))
+        return false;
+    document.applySheet(*plan, title);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/config/program_folder.h"
+#include "core/editor/editor_lists.h"
 #include "core/editor/officer_workspace.h"
 #include "core/encoding/unicode.h"
 #include "core/officer/officer_fixtures.h"
@@ -253,6 +254,37 @@ TEST(OfficerSheetTest, NewRowsAddOfficersAndAppendedOnesTakeTheirRelatedOfficers
     const Outcome<SheetPlan> tooMany = full.Plan(sheet, true);
     ASSERT_FALSE(tooMany.ok());
     EXPECT_EQ(tooMany.problem().kind, ProblemKind::Full);
+}
+
+TEST(OfficerSheetTest, ABatchEditSetsOrMovesOneFieldOfTheChosenOfficersOnly) {
+    std::vector<OfficerSlot> officers(3, SampleSlot(kEditionJP));
+    for (OfficerSlot& s : officers)
+        s.record.affinityOfficer = 339;
+    officers[2].record.leadership = 3;
+    Game game(kEditionJP, officers);
+    const NameTables& names = game.workspace.names();
+    const OfficerForm blank = game.workspace.DefaultForm();
+    const std::vector<int> chosen{0, 2};
+    const auto batch = [&](const char* column, const char* value) {
+        return PlanBatchEdit(game.workspace.table(), names, blank, kEditionJP, chosen, column,
+                             value);
+    };
+    const Outcome<SheetPlan> lower = batch("統率", "−5");  // a typed minus sign
+    ASSERT_TRUE(lower.ok()) << lower.problem().Text();
+    EXPECT_EQ(lower->table->slots[0].record.leadership, 95);
+    EXPECT_EQ(lower->table->slots[2].record.leadership, 1);  // clamped
+    EXPECT_EQ(lower->table->slots[1], game.workspace.table().slots[1]);
+
+    const Outcome<SheetPlan> ronin = batch("身分", "浪人");
+    ASSERT_TRUE(ronin.ok()) << ronin.problem().Text();
+    EXPECT_EQ(ronin->changedOfficers, 2);
+    EXPECT_EQ(ronin->table->slots[2].companion.status, kStatusRonin);
+
+    // A related officer number is a value, not a step; a wrong value is refused.
+    const Outcome<SheetPlan> father = batch("実父武将", "-1");
+    ASSERT_TRUE(father.ok());
+    EXPECT_EQ(father->table->slots[0].record.fatherOfficer, -1);
+    EXPECT_FALSE(batch("統率", "很多").ok());
 }
 
 TEST(OfficerSheetTest, AJapaneseTableArrivesInTheTraditionalEditionAndBack) {

@@ -19,6 +19,7 @@
 #include "core/config/load_path.h"
 #include "core/config/native_path.h"
 #include "core/config/program_folder.h"
+#include "core/editor/officer_sheet.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
 #include "core/io/messages.h"
@@ -383,6 +384,41 @@ class OfficerListTest : public QObject {
         game.trigger("M_undo");
         QCOMPARE(game.model()->rowCount(), 2);
         QCOMPARE(game.cell(1, 1), U("毛利元就"));
+        QVERIFY(!game.document->modified());
+    }
+
+    // Several rows picked with Ctrl and one field moved for all of them: clamped at the top of
+    // its range, shown first, one step of the history; a single row stays a pick.
+    void aBatchEditOfSeveralRowsIsOneStep() {
+        Game game({{"武田", "信玄"}, {"毛利", "元就"}, {"上杉", "謙信"}});
+        const auto leadership = [&](int s) {
+            return game.document->table().slots[static_cast<std::size_t>(s)].record.leadership;
+        };
+        const int before0 = leadership(0);
+        const int before1 = leadership(1);
+        game.pickRow(0);
+        QCOMPARE(game.document->currentSlot(), 0);
+        game.grid()->selectionModel()->select(
+            game.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(game.document->currentSlot(), 0);  // two rows: no pick
+
+        const QStringList columns = [] {
+            QStringList list;
+            for (const std::string& c : BatchEditColumns())
+                list << QString::fromStdString(c);
+            return list;
+        }();
+        game.shell.itemAnswers = {static_cast<int>(columns.indexOf(U("統率")))};
+        game.shell.textAnswers = {QStringLiteral("+500")};
+        game.shell.questionAnswers = {true};
+        game.trigger("M_batchEdit");
+        QVERIFY2(game.last().text.contains(U("将修改 2 名武将")), qPrintable(game.last().text));
+        QCOMPARE(leadership(0), 120);
+        QCOMPARE(leadership(2), 120);
+        QCOMPARE(leadership(1), before1);
+
+        game.trigger("M_undo");
+        QCOMPARE(leadership(0), before0);
         QVERIFY(!game.document->modified());
     }
 
