@@ -1,10 +1,13 @@
 // kestrix-cli exchange dump FILE --edition jp|tc
+// kestrix-cli exchange convert IN OUT --to jp|tc [--from jp|tc]
 #include <iostream>
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/officer_json.h"
+#include "core/editor/edition_transfer.h"
+#include "core/io/messages.h"
 #include "core/officer/exchange_file.h"
 
 namespace kestrix::cli {
@@ -13,6 +16,9 @@ namespace {
 struct ExchangeOptions {
     std::string file;
     std::string edition;
+    std::string out;   // convert: the file written
+    std::string to;    // convert: the edition written for
+    std::string from;  // convert: the edition that wrote IN, when its bytes do not tell
 };
 
 // The one slot of an exchange file, in the JSON of `officers dump`.
@@ -35,6 +41,34 @@ Outcome<> Dump(const ExchangeOptions& options) {
     return {};
 }
 
+// The officer of IN as the other edition's exchange file OUT; what cannot be carried is listed.
+Outcome<> Convert(const ExchangeOptions& options) {
+    if (Outcome<> tables = LoadTables(); !tables)
+        return tables;
+    ExchangeFile buffer;
+    if (Outcome<> read = ReadExchangeFile(options.file, buffer); !read)
+        return read;
+    const Edition to = EditionOf(options.to);
+    Edition from = to == kEditionJP ? kEditionTC : kEditionJP;
+    if (!options.from.empty()) {
+        from = EditionOf(options.from);
+    } else {
+        const TextCode code = TextCodeOf(buffer.slot);
+        if (code == TextCode::Unknown)
+            return Problem{msg::kExchangeEditionUnknown, options.file, {}, ProblemKind::Refused};
+        if (code != TextCode::Plain)
+            from = code == TextCode::Japanese ? kEditionJP : kEditionTC;
+    }
+    EditionTransfer carried = TransferToEdition(buffer.slot, from, to);
+    for (const std::string& note : carried.notes)
+        std::cout << note << '\n';
+    buffer.slot = carried.slot;
+    if (Outcome<> written = WriteExchangeFile(options.out, buffer); !written)
+        return written;
+    std::cout << "Wrote " << options.out << '\n';
+    return {};
+}
+
 const CommandRegistrar registrar([](CLI::App& app) {
     auto* exchange = app.add_subcommand("exchange", "read single-officer exchange files");
     exchange->require_subcommand(1);
@@ -43,6 +77,17 @@ const CommandRegistrar registrar([](CLI::App& app) {
     dump->add_option("FILE", options->file, "exchange file (.13B or .13P)")->required();
     AddEditionOption(dump, options->edition);
     OnRun(dump, [options] { return Dump(*options); });
+    auto* convert = exchange->add_subcommand(
+        "convert", "write the officer of an exchange file for the other edition of the game");
+    convert->add_option("IN", options->file, "exchange file (.13B or .13P)")->required();
+    convert->add_option("OUT", options->out, "exchange file to write")->required();
+    convert->add_option("--to", options->to, "the edition written for: jp or tc")
+        ->required()
+        ->check(CLI::IsMember({"jp", "tc"}));
+    convert->add_option("--from", options->from,
+                        "the edition that wrote IN, when its texts do not tell")
+        ->check(CLI::IsMember({"jp", "tc"}));
+    OnRun(convert, [options] { return Convert(*options); });
 });
 
 }  // namespace

@@ -331,6 +331,10 @@ inline constexpr const char* kSheetNoChanges = "表格与武将表相同，没�
 inline constexpr const char* kSheetMoreChanges = "……另有 %1 项修改";
 inline constexpr const char* kSheetApplyQuestion = "应用这些修改吗？（可以撤销，保存后才写入文件）";
 
+// Exchange files of the other edition.
+inline constexpr const char* kExchangeEditionUnknown =
+    "无法从文字判断这个武将文件是哪个版本写的（可用 --from jp 或 --from tc 指明）";
+
 // The demo game of kestrix-cli: what is refused, and where it went with how to run it.
 inline constexpr const char* kDemoFileNotWritten = "无法写入演示文件";
 inline constexpr const char* kDemoNotAFolder = "不是文件夹";
