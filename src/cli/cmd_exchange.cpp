@@ -84,8 +84,9 @@ const CommandRegistrar registrar([](CLI::App& app) {
     convert->add_option("--to", options->to, "the edition written for: jp or tc")
         ->required()
         ->check(CLI::IsMember({"jp", "tc"}));
-    convert->add_option("--from", options->from,
-                        "the edition that wrote IN, when its texts do not tell")
+    convert
+        ->add_option("--from", options->from,
+                     "the edition that wrote IN, when its texts do not tell")
         ->check(CLI::IsMember({"jp", "tc"}));
     OnRun(convert, [options] { return Convert(*options); });
 });

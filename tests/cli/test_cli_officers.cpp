@@ -136,6 +136,33 @@ TEST(CliOfficersTest, ExchangeDumpShowsTheSlotAndHeader) {
     EXPECT_NE(run.out.find("\"birthYear\": 1503"), std::string::npos);
 }
 
+// An exchange file of the Japanese edition written for the Traditional-Chinese one: the edition
+// that wrote it is told from its kana; the kana it cannot carry are listed; a file whose texts do
+// not tell needs --from.
+TEST(CliOfficersTest, ExchangeConvertCarriesAnOfficerToTheOtherEdition) {
+    const test::TempFolder dir("cli-convert");
+    const fs::path jp = dir.path() / "a.13P";
+    const fs::path tc = dir.path() / "b.13P";
+    Bytes file = {'N', 'O', 'B', 'U', '1', '3',  'E',  'D',
+                  'I', 'T', '_', 'V', '7', 0x20, 0x20, 0x20};
+    Append(file, SlotBytes(ThreeOfficers()[0]));  // 織田信長, おだ
+    test::WriteBytes(jp, file);
+    const CliRun run = Cli({"exchange", "convert", jp.string(), tc.string(), "--to", "tc"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("姓読：お → "), std::string::npos) << run.out;
+    const CliRun dump = Cli({"exchange", "dump", tc.string(), "--edition", "tc"});
+    EXPECT_NE(dump.out.find("\"familyName\": \"织田\""), std::string::npos) << dump.out;
+
+    // The converted file holds kanji only: which edition wrote it is not told by its bytes here,
+    // so the way back works with --from.
+    const fs::path back = dir.path() / "c.13P";
+    const CliRun again =
+        Cli({"exchange", "convert", tc.string(), back.string(), "--to", "jp", "--from", "tc"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const CliRun home = Cli({"exchange", "dump", back.string(), "--edition", "jp"});
+    EXPECT_NE(home.out.find("\"familyName\": \"織田\""), std::string::npos) << home.out;
+}
+
 TEST(CliOfficersTest, CheckNamesEachFindingAndFailsWhenThereIsAny) {
     const test::TempFolder dir("cli-check");
     const fs::path path = dir.path() / "EDATA000.13q";

@@ -96,9 +96,8 @@ EditionTransfer TransferToEdition(const OfficerSlot& slot, Edition from, Edition
 TextCode TextCodeOf(const OfficerSlot& slot) {
     const OfficerRecord& r = slot.record;
     std::string bytes;
-    for (const std::string_view text :
-         {Stored(r.familyName), Stored(r.givenName), Stored(r.familyReading),
-          Stored(r.givenReading)}) {
+    for (const std::string_view text : {Stored(r.familyName), Stored(r.givenName),
+                                        Stored(r.familyReading), Stored(r.givenReading)}) {
         bytes += text;
         bytes += ' ';
     }

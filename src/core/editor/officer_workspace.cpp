@@ -301,19 +301,40 @@ Outcome<fs::path> OfficerWorkspace::ExchangeFilePath(const std::string& fileName
     return files_.exchangeFolder / std::u8string(fileName.begin(), fileName.end());
 }
 
-Outcome<> OfficerWorkspace::ImportExchange(const std::string& fileName) {
+Outcome<> OfficerWorkspace::ImportExchange(const std::string& fileName,
+                                           std::optional<Edition> writtenBy) {
     const Outcome<fs::path> path = ExchangeFilePath(fileName);
     if (!path)
         return path.problem();
-    return ImportExchangeFile(*path);
+    return ImportExchangeFile(*path, writtenBy);
 }
 
-Outcome<> OfficerWorkspace::ImportExchangeFile(const fs::path& path) {
-    Outcome<> read = ReadExchangeFile(path, exchange_);
+Outcome<> OfficerWorkspace::ImportExchangeFile(const fs::path& path,
+                                               std::optional<Edition> writtenBy) {
+    ExchangeFile read;
+    if (Outcome<> whole = ReadExchangeFile(path, read); !whole)
+        return whole;
+    EditionTransfer carried = TransferToEdition(read.slot, writtenBy.value_or(edition_), edition_);
+    read.slot = std::move(carried.slot);
+    exchangeNotes_ = std::move(carried.notes);
+    exchange_ = read;
     // The editor now holds an officer that is not in the table.
-    if (read)
-        currentSlot_ = -1;
-    return read;
+    currentSlot_ = -1;
+    return {};
+}
+
+Outcome<TextCode> OfficerWorkspace::ExchangeTextCode(const std::string& fileName) const {
+    const Outcome<fs::path> path = ExchangeFilePath(fileName);
+    if (!path)
+        return path.problem();
+    return ExchangeTextCodeAt(*path);
+}
+
+Outcome<TextCode> OfficerWorkspace::ExchangeTextCodeAt(const fs::path& path) const {
+    ExchangeFile probe;
+    if (Outcome<> whole = ReadExchangeFile(path, probe); !whole)
+        return whole.problem();
+    return TextCodeOf(probe.slot);
 }
 
 Outcome<> OfficerWorkspace::CheckExchangeFile(const std::string& fileName) const {

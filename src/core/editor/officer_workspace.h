@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/config/edition.h"
+#include "core/editor/edition_transfer.h"
 #include "core/editor/officer_commands.h"
 #include "core/editor/officer_form.h"
 #include "core/editor/officer_sheet.h"
@@ -119,9 +120,18 @@ class OfficerWorkspace {
     // Reads an exchange file of the folder into the exchange buffer; its slot is then
     // exchangeBuffer().slot, an officer not in the table (currentSlot -1). The table stays as it
     // is; a file that is not a whole exchange file is refused and changes nothing.
-    Outcome<> ImportExchange(const std::string& fileName);
+    // A file the other edition wrote (`writtenBy`) has its texts carried into this edition's
+    // code; what could not be carried is in exchangeNotes().
+    Outcome<> ImportExchange(const std::string& fileName, std::optional<Edition> writtenBy = {});
     // The same for an exchange file anywhere (a file dropped on the editor).
-    Outcome<> ImportExchangeFile(const std::filesystem::path& path);
+    Outcome<> ImportExchangeFile(const std::filesystem::path& path,
+                                 std::optional<Edition> writtenBy = {});
+    // What the last import of another edition's file could not carry, one line a text.
+    const std::vector<std::string>& exchangeNotes() const { return exchangeNotes_; }
+    // The code of the texts of an exchange file of the folder, or anywhere: which edition wrote it,
+    // where the bytes tell.
+    Outcome<TextCode> ExchangeTextCode(const std::string& fileName) const;
+    Outcome<TextCode> ExchangeTextCodeAt(const std::filesystem::path& path) const;
     // Whether an exchange file of the folder, or anywhere, would be read: the problem an import
     // would report.
     Outcome<> CheckExchangeFile(const std::string& fileName) const;
@@ -164,6 +174,7 @@ class OfficerWorkspace {
     bool damaged_ = false;
     bool readOnly_ = false;
     ExchangeFile exchange_;
+    std::vector<std::string> exchangeNotes_;
     int currentSlot_ = -1;
     UiScript script_ = UiScript::GB;
     bool modified_ = false;

@@ -332,6 +332,12 @@ inline constexpr const char* kSheetMoreChanges = "……另有 %1 项修改";
 inline constexpr const char* kSheetApplyQuestion = "应用这些修改吗？（可以撤销，保存后才写入文件）";
 
 // Exchange files of the other edition.
+inline constexpr const char* kExchangeEditionTitle = "其他版本的武将文件";
+inline constexpr const char* kExchangeEditionQuestion =
+    "无法从文字判断这个武将文件是哪个版本写的。它是：";
+inline constexpr const char* kExchangeWrittenBy = "%1写的武将文件";
+inline constexpr const char* kExchangeCarried =
+    "这个武将文件是%1写的，其中的文字已转换为%2的文字。";
 inline constexpr const char* kExchangeEditionUnknown =
     "无法从文字判断这个武将文件是哪个版本写的（可用 --from jp 或 --from tc 指明）";
 

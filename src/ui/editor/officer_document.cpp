@@ -132,15 +132,17 @@ void OfficerDocument::setScript(UiScript script) {
     Q_EMIT scriptChanged(script);
 }
 
-Outcome<> OfficerDocument::importExchange(const std::string& fileName) {
-    Outcome<> read = workspace_.ImportExchange(fileName);
+Outcome<> OfficerDocument::importExchange(const std::string& fileName,
+                                          std::optional<Edition> writtenBy) {
+    Outcome<> read = workspace_.ImportExchange(fileName, writtenBy);
     if (read)
         Q_EMIT exchangeImported();
     return read;
 }
 
-Outcome<> OfficerDocument::importExchangeFile(const std::filesystem::path& path) {
-    Outcome<> read = workspace_.ImportExchangeFile(path);
+Outcome<> OfficerDocument::importExchangeFile(const std::filesystem::path& path,
+                                              std::optional<Edition> writtenBy) {
+    Outcome<> read = workspace_.ImportExchangeFile(path, writtenBy);
     if (read)
         Q_EMIT exchangeImported();
     return read;

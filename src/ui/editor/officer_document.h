@@ -53,9 +53,11 @@ class OfficerDocument : public QObject {
     void setScript(UiScript script);
 
     std::vector<std::string> exchangeFiles() const { return workspace_.ExchangeFiles(); }
-    Outcome<> importExchange(const std::string& fileName);
+    // `writtenBy`: the edition that wrote the file, when it is not this one.
+    Outcome<> importExchange(const std::string& fileName, std::optional<Edition> writtenBy = {});
     // An exchange file from anywhere, such as one dropped on the editor.
-    Outcome<> importExchangeFile(const std::filesystem::path& path);
+    Outcome<> importExchangeFile(const std::filesystem::path& path,
+                                 std::optional<Edition> writtenBy = {});
     Outcome<std::filesystem::path> exportPath(const OfficerForm& values,
                                               bool gameEncodedName) const {
         return workspace_.ExportPath(values, gameEncodedName);

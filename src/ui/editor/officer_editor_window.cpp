@@ -23,6 +23,7 @@
 #include "ui/common/game_text_edit.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
+#include "ui/editor/exchange_editions.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/picture_controls.h"
 #include "ui/editor/table_questions.h"
@@ -442,9 +443,21 @@ bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
     }
     if (!document_.settleTypedWork(this))
         return false;
-    const Outcome<> read = document_.importExchangeFile(path);
+    const Outcome<TextCode> code = document_.workspace().ExchangeTextCodeAt(path);
+    if (!code) {
+        reportProblem(code.problem());
+        return false;
+    }
+    const Edition own = document_.edition();
+    const std::optional<Edition> writtenBy = WhichEditionWrote(ctx_.shell, this, *code, own);
+    if (!writtenBy)
+        return false;
+    const Outcome<> read = document_.importExchangeFile(path, writtenBy);
     if (!read)
         reportProblem(read.problem());
+    else
+        TellCarriedExchange(ctx_.shell, this, *writtenBy, own,
+                            document_.workspace().exchangeNotes());
     return read.ok();
 }
 

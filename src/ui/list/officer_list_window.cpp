@@ -24,6 +24,7 @@
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
 #include "ui/common/text.h"
+#include "ui/editor/exchange_editions.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/table_questions.h"
 #include "ui/list/officer_list_model.h"
@@ -534,10 +535,23 @@ void OfficerListWindow::onExchangeSelectionChanged() {
         exchangeFileList_->clearSelection();
         return;
     }
+    const Edition own = document_.edition();
+    std::optional<Edition> writtenBy = own;
+    if (imported) {
+        const Outcome<TextCode> code = document_.workspace().ExchangeTextCode(name);
+        imported = code ? Outcome<>{} : Outcome<>{code.problem()};
+        if (code)
+            writtenBy = WhichEditionWrote(ctx_.shell, this, *code, own);
+    }
+    if (imported && !writtenBy)
+        return;
     if (imported)
-        imported = document_.importExchange(name);
+        imported = document_.importExchange(name, writtenBy);
     if (!imported)
         ctx_.shell.problem(this, imported.problem(), Msg(msg::kHintTitle));
+    else
+        TellCarriedExchange(ctx_.shell, this, *writtenBy, own,
+                            document_.workspace().exchangeNotes());
 }
 
 void OfficerListWindow::onDeleteExchangeClicked() {

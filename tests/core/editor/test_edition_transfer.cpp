@@ -58,8 +58,7 @@ TEST(EditionTransferTest, TheCodeOfTextsIsToldWhereTheBytesTellIt) {
         TextCode code;
     } cases[] = {
         {SampleSlot(kEditionJP), TextCode::Japanese},  // kana in Shift-JIS
-        {TransferToEdition(SampleSlot(kEditionJP), kEditionJP, kEditionTC).slot,
-         TextCode::Chinese},
+        {TransferToEdition(SampleSlot(kEditionJP), kEditionJP, kEditionTC).slot, TextCode::Chinese},
         {plain, TextCode::Plain},
         {names, TextCode::Chinese},
     };

@@ -19,6 +19,7 @@
 #include "core/config/load_path.h"
 #include "core/config/native_path.h"
 #include "core/config/program_folder.h"
+#include "core/editor/edition_transfer.h"
 #include "core/editor/officer_sheet.h"
 #include "core/encoding/encoding.h"
 #include "core/encoding/unicode.h"
@@ -574,6 +575,23 @@ class OfficerListTest : public QObject {
         QVERIFY(!fs::exists(NativePath(game.ctx.paths.BushouFolder) / "b.13P"));
         QCOMPARE(files->count(), 1);
         QCOMPARE(files->item(0)->text(), U("a.13B"));
+    }
+
+    // A file the Traditional-Chinese edition wrote, opened in the Japanese one: told, its names
+    // carried into Shift-JIS, the kana it could not hold listed.
+    void anExchangeFileOfTheOtherEditionIsCarriedOver() {
+        Game game(std::vector<Officer>{{"武田", "信玄"}});
+        ExchangeFile tc;
+        tc.slot = TransferToEdition(MakeSlot({"織田", "信長"}, 0), kEditionJP, kEditionTC).slot;
+        std::memcpy(tc.header.data(), kFileTag, kFileTagSize);
+        WriteBytes(NativePath(game.ctx.paths.BushouFolder) / "tc.13P", ExchangeImage(tc));
+        game.click("Command6");
+        game.child<QListWidget>("File_13B")->setCurrentRow(0);
+        QCOMPARE(game.last().title, U("其他版本的武将文件"));
+        QVERIFY2(game.last().text.contains(U("繁体中文版写的")), qPrintable(game.last().text));
+        QCOMPARE(
+            FromCp936(DisplayNameOf(game.document->workspace().exchangeBuffer().slot, kEditionJP)),
+            U("織田信長"));
     }
 
     void lampsFollowTheFilesEachSecond() {
