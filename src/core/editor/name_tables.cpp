@@ -1,5 +1,7 @@
 #include "core/editor/name_tables.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "core/editor/roster_table.h"
@@ -127,6 +129,13 @@ bool HistoricalRoster::IsStandInRow(int row) const {
     const RosterRow* cells = Row(row);
     return row > 0 && cells != nullptr && TrimSpaces(cells->nameCopy).empty() &&
            !IsPlaceholderRow(row);
+}
+
+int HistoricalRoster::StandInCount() const {
+    int count = 0;
+    for (int row = 1; row < std::min(RowCount(), kBuiltInRows); ++row)
+        count += IsStandInRow(row) ? 1 : 0;
+    return count;
 }
 
 std::string HistoricalRoster::ShownName(int row) const {

@@ -106,6 +106,8 @@ class HistoricalRoster {
 
     // A row with no name outside the placeholder ranges: an officer whose data the table lacks.
     bool IsStandInRow(int row) const;
+    // How many built-in rows are stand-ins: officers the roster knows only by number.
+    int StandInCount() const;
     // The name a list shows for row r: the row's name, or "#<officer number>" for a stand-in.
     std::string ShownName(int row) const;
 

@@ -257,6 +257,24 @@ void OfficerWorkspace::ApplySheet(const SheetPlan& plan) {
     modified_ = true;
 }
 
+Outcome<fs::path> OfficerWorkspace::InstallRoster(const fs::path& source) {
+    Outcome<fs::path> installed = InstallRosterTable(source, files_.userDataFolder);
+    if (!installed)
+        return installed;
+    HistoricalRoster roster;
+    roster.ShowIn(script_);
+    if (Outcome<> loaded = LoadRosterInUse(roster, files_.programFolder, files_.userDataFolder);
+        !loaded)
+        return loaded.problem();
+    names_.roster = std::move(roster);
+    RefreshNames();
+    return installed;
+}
+
+Outcome<> OfficerWorkspace::ExportRoster(const fs::path& target) const {
+    return ExportRosterTable(names_.roster, target);
+}
+
 Outcome<> OfficerWorkspace::SaveAll() {
     if (!tableRead_)
         return Problem{msg::kEditDataNotRead, files_.editData, {}};

@@ -157,6 +157,13 @@ class OfficerWorkspace {
     // officer stays held.
     void ApplySheet(const SheetPlan& plan);
 
+    // Checks a player's roster table fully, installs it into the user's data folder and reads it
+    // at once: the picker and the related-officer names follow without a restart. Returns the
+    // installed file.
+    Outcome<std::filesystem::path> InstallRoster(const std::filesystem::path& source);
+    // Writes the built-in rows of the roster in use as a table file.
+    Outcome<> ExportRoster(const std::filesystem::path& target) const;
+
     // Removes one exchange file of the folder.
     Outcome<> DeleteExchangeFile(const std::string& fileName);
 

@@ -331,6 +331,17 @@ inline constexpr const char* kSheetNoChanges = "表格与武将表相同，没�
 inline constexpr const char* kSheetMoreChanges = "……另有 %1 项修改";
 inline constexpr const char* kSheetApplyQuestion = "应用这些修改吗？（可以撤销，保存后才写入文件）";
 
+// The roster table from the windows.
+inline constexpr const char* kRosterImportMenu = "导入武将名表…";
+inline constexpr const char* kRosterExportMenu = "导出武将名表…";
+inline constexpr const char* kRosterImportTitle = "导入武将名表";
+inline constexpr const char* kRosterExportTitle = "导出武将名表";
+inline constexpr const char* kRosterFilesFilter = "武将名表 (*.tsv *.csv *.txt);;所有文件 (*)";
+inline constexpr const char* kRosterSuggestedName = "roster.tsv";
+inline constexpr const char* kRosterInstalledAt = "武将名表已安装，立即生效：\n%1";
+inline constexpr const char* kRosterExportedTo = "武将名表已写入\n%1";
+inline constexpr const char* kRosterStandIns = "名表中有 %1 名武将只显示编号（如 #338）";
+
 // Exchange files of the other edition.
 inline constexpr const char* kExchangeEditionTitle = "其他版本的武将文件";
 inline constexpr const char* kExchangeEditionQuestion =

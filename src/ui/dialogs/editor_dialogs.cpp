@@ -9,6 +9,7 @@
 #include "ui/dialogs/historical_picker.h"
 #include "ui/editor/officer_document.h"
 #include "ui/editor/officer_editor_window.h"
+#include "ui/editor/roster_actions.h"
 
 namespace kestrix::ui {
 
@@ -81,6 +82,8 @@ void EditorDialogs::openPicker(int pickerMode) {
                 [this](int box, const RelatedOfficerView& officer) {
                     editor_.setRelatedOfficer(box, officer);
                 });
+        connect(picker_, &HistoricalPicker::rosterImportRequested, this,
+                [this] { ImportRosterTable(ctx_, picker_, document_); });
         connect(picker_, &HistoricalPicker::bloodClanChosen, this,
                 [this](const std::string& label, const std::string& value, const std::string&) {
                     editor_.setBloodClan(label, value);

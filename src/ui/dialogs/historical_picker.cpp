@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/io/messages.h"
 #include "core/text/text.h"
 #include "ui/common/art.h"
 #include "ui/common/geometry.h"
@@ -121,6 +122,25 @@ HistoricalPicker::HistoricalPicker(AppContext& ctx, const OfficerDocument& docum
     cancelButton_->setObjectName(QStringLiteral("Command2"));
     PlaceTwips(cancelButton_, 7080, 3360, 1095, 375);
     connect(cancelButton_, &QPushButton::clicked, this, &HistoricalPicker::cancel);
+
+    // While the roster knows officers by number only, one line says so and offers the import.
+    standInLine_ = new QLabel(panel);
+    standInLine_->setObjectName(QStringLiteral("lb_StandIns"));
+    PlaceTwips(standInLine_, 4200, 2880, 3600, 375);
+    importRosterButton_ = new QPushButton(FromUtf8(msg::kRosterImportMenu), panel);
+    importRosterButton_->setObjectName(QStringLiteral("cmd_ImportRoster"));
+    PlaceTwips(importRosterButton_, 7800, 2850, 1500, 375);
+    connect(importRosterButton_, &QPushButton::clicked, this,
+            &HistoricalPicker::rosterImportRequested);
+    connect(&document_, &OfficerDocument::rosterChanged, this, &HistoricalPicker::showStandIns);
+    showStandIns();
+}
+
+void HistoricalPicker::showStandIns() {
+    const int standIns = document_.names().roster.StandInCount();
+    standInLine_->setText(FromUtf8(msg::kRosterStandIns).arg(standIns));
+    standInLine_->setVisible(standIns > 0);
+    importRosterButton_->setVisible(standIns > 0);
 }
 
 HistoricalPicker::~HistoricalPicker() = default;

@@ -56,12 +56,16 @@ class HistoricalPicker : public QWidget {
     // Label7(0), tx_XZ and Label7(2) of the editor (code-page-936 texts).
     void bloodClanChosen(const std::string& label, const std::string& value,
                          const std::string& row);
+    // The player asks to import a roster table (the line about officers known by number only).
+    void rosterImportRequested();
 
   private:
     // Fills the panel from the selected row, or empties it when none is selected.
     void showSelection();
     // The bars and numbers of a row; none for no row.
     void showAbilities(const RosterRow* row);
+    // The line about stand-in rows, shown while the roster has any.
+    void showStandIns();
 
     AppContext& ctx_;
     const OfficerDocument& document_;
@@ -78,6 +82,8 @@ class HistoricalPicker : public QWidget {
     std::array<QProgressBar*, kRosterAbilityCount> bars_{};  // PB_4W(0..3)
     std::array<QLineEdit*, 4> values_{};                     // tx_4W(0..3)
     QPushButton* okButton_ = nullptr;                        // Command1
+    QLabel* standInLine_ = nullptr;                          // lb_StandIns
+    QPushButton* importRosterButton_ = nullptr;              // cmd_ImportRoster
     QPushButton* cancelButton_ = nullptr;                    // Command2
 };
 

@@ -11,6 +11,7 @@ RosterListModel::RosterListModel(const OfficerDocument& document, QObject* paren
     refresh();
     connect(&document, &OfficerDocument::tableChanged, this, &RosterListModel::refresh);
     connect(&document, &OfficerDocument::scriptChanged, this, &RosterListModel::refresh);
+    connect(&document, &OfficerDocument::rosterChanged, this, &RosterListModel::refresh);
 }
 
 void RosterListModel::refresh() {

@@ -103,6 +103,13 @@ Outcome<> OfficerDocument::deleteRow(int gridRow) {
     return change(QStringLiteral("删除武将"), [&] { return workspace_.Delete(gridRow); });
 }
 
+Outcome<std::filesystem::path> OfficerDocument::installRoster(const std::filesystem::path& source) {
+    Outcome<std::filesystem::path> installed = workspace_.InstallRoster(source);
+    if (installed)
+        Q_EMIT rosterChanged();
+    return installed;
+}
+
 void OfficerDocument::applySheet(const SheetPlan& plan, const QString& text) {
     (void)change(text, [&] {
         workspace_.ApplySheet(plan);

@@ -42,6 +42,8 @@ class OfficerDocument : public QObject {
     Outcome<> add(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> modify(const OfficerForm& values, const ShownOfficer* shown = nullptr);
     Outcome<> deleteRow(int gridRow);
+    // A player's roster table, checked, installed and in use at once (rosterChanged).
+    Outcome<std::filesystem::path> installRoster(const std::filesystem::path& source);
     // A planned import of a table file or batch edit, as one step of the history named `text`.
     void applySheet(const SheetPlan& plan, const QString& text);
     Outcome<> saveAll();
@@ -92,6 +94,8 @@ class OfficerDocument : public QObject {
     // The exchange buffer holds a newly read file: workspace().exchangeBuffer().slot.
     void exchangeImported();
     void exchangeFolderChanged();
+    // Another roster table is in use: names and pictures of the roster rows may differ.
+    void rosterChanged();
 
   private:
     class TableEdit;

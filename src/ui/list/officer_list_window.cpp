@@ -26,6 +26,7 @@
 #include "ui/common/text.h"
 #include "ui/editor/exchange_editions.h"
 #include "ui/editor/officer_document.h"
+#include "ui/editor/roster_actions.h"
 #include "ui/editor/table_questions.h"
 #include "ui/list/officer_list_model.h"
 #include "ui/list/officer_sheet_actions.h"
@@ -188,6 +189,13 @@ void OfficerListWindow::buildMenus(QMenuBar* menuBar) {
             [this] { ExportOfficerSheet(ctx_, this, document_); });
     connect(importSheetAction_, &QAction::triggered, this,
             [this] { ImportOfficerSheet(ctx_, this, document_); });
+    edit->addSeparator();
+    importRosterAction_ = MakeAction(edit, "M_importRoster", Msg(msg::kRosterImportMenu));
+    exportRosterAction_ = MakeAction(edit, "M_exportRoster", Msg(msg::kRosterExportMenu));
+    connect(importRosterAction_, &QAction::triggered, this,
+            [this] { ImportRosterTable(ctx_, this, document_); });
+    connect(exportRosterAction_, &QAction::triggered, this,
+            [this] { ExportRosterTable(ctx_, this, document_); });
     edit->addSeparator();
     askBeforePickAction_ = MakeAction(edit, "M_askPick", Msg(msg::kAskBeforePick));
     askBeforePickAction_->setCheckable(true);
@@ -441,6 +449,8 @@ void OfficerListWindow::showCaptionsInScript() {
     batchEditAction_->setText(ScriptText(msg::kBatchEditMenu, script));
     exportSheetAction_->setText(ScriptText(msg::kSheetExportMenu, script));
     importSheetAction_->setText(ScriptText(msg::kSheetImportMenu, script));
+    importRosterAction_->setText(ScriptText(msg::kRosterImportMenu, script));
+    exportRosterAction_->setText(ScriptText(msg::kRosterExportMenu, script));
     const std::pair<QAbstractButton*, const char*> captions[] = {
         {saveAllButton_, "保存数据"},
         {reloadButton_, "重新读取"},

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
@@ -188,6 +189,13 @@ class EditorDialogsTest : public QObject {
         QVERIFY(picker);
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->windowTitle(), QStringLiteral("史武将选择"));
+        // The shipped roster knows some officers by number only: one line says so and offers
+        // the import.
+        const auto* standIns = picker->findChild<QLabel*>(QStringLiteral("lb_StandIns"));
+        QVERIFY(standIns && standIns->isVisible());
+        QVERIFY(standIns->text().contains(
+            QString::number(run->document().names().roster.StandInCount())));
+        QVERIFY(picker->findChild<QPushButton*>(QStringLiteral("cmd_ImportRoster"))->isVisible());
         QVERIFY(editor.isEnabled());  // the picker leaves the editor usable
 
         // 相性 with nothing chosen is refused and the picker stays.

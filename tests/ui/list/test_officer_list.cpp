@@ -118,7 +118,8 @@ struct Game {
 
         document = std::make_unique<OfficerDocument>(
             kEditionJP, OfficerWorkspaceFiles{NativePath(ctx.paths.WjDatPath),
-                                              NativePath(ctx.paths.BushouFolder), ProgramFolder()});
+                                              NativePath(ctx.paths.BushouFolder), ProgramFolder(),
+                                              root / "user"});
         window = std::make_unique<OfficerListWindow>(ctx, *document);
         const auto loaded = document->load();
         if (!loaded)
@@ -592,6 +593,45 @@ class OfficerListTest : public QObject {
         QCOMPARE(
             FromCp936(DisplayNameOf(game.document->workspace().exchangeBuffer().slot, kEditionJP)),
             U("織田信長"));
+    }
+
+    // The roster table from the menu: exported, one stand-in row named, imported; in use at once
+    // (the related-officer name of the next show), with fewer stand-ins; a broken table is refused
+    // with its line.
+    void aRosterTableImportedFromTheMenuIsInUseAtOnce() {
+        Game game(std::vector<Officer>{{"武田", "信玄"}});
+        const HistoricalRoster& roster = game.document->names().roster;
+        QCOMPARE(FromCp936(roster.ShownName(341)), U("#340"));
+        const int standIns = roster.StandInCount();
+        QVERIFY(standIns > 0);
+
+        const QString table = QString::fromStdString((game.root / "roster.tsv").string());
+        game.shell.fileAnswers = {table};
+        game.trigger("M_exportRoster");
+        std::ifstream in(table.toStdString(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string standIn = "\n\t\t1\t1\t1\t1\t\t\n";  // the first stand-in row
+        const std::size_t at = text.find(standIn);
+        std::size_t row = 0;
+        for (std::size_t line = text.find('\n'); line < at; line = text.find('\n', line + 1)) {
+            if (text.compare(line + 1, 1, "#") != 0)
+                ++row;
+        }
+        QVERIFY(at != std::string::npos);
+        text.replace(at, standIn.size(), "\n测试\t\t50\t50\t50\t50\t测试\t\n");
+        std::ofstream(table.toStdString(), std::ios::binary) << text;
+
+        game.shell.fileAnswers = {table};
+        game.trigger("M_importRoster");
+        QCOMPARE(game.last().title, U("导入武将名表"));
+        QCOMPARE(roster.StandInCount(), standIns - 1);
+        QCOMPARE(FromCp936(roster.ShownName(static_cast<int>(row))), U("测试"));
+
+        std::ofstream(table.toStdString(), std::ios::binary) << "broken\n";
+        game.shell.fileAnswers = {table};
+        game.trigger("M_importRoster");
+        QVERIFY2(game.last().text.contains(U("第 ")), qPrintable(game.last().text));
+        QCOMPARE(roster.StandInCount(), standIns - 1);
     }
 
     void lampsFollowTheFilesEachSecond() {
