@@ -113,16 +113,20 @@ int QtShell::chooseItem(QWidget* parent, const QString& title, const QString& la
     dialog.setComboBoxEditable(false);
     // Every item in view at once: the player compares them before choosing.
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-    // Wide enough for the longest item, within the screen.
+    // Wide enough for the longest item and tall enough for all of them, within the screen: a long
+    // list scrolls rather than pushing the buttons off the screen.
     const QFontMetrics metrics(dialog.font());
     int width = 0;
     for (const QString& line : label.split(QLatin1Char('\n')))
         width = std::max(width, metrics.horizontalAdvance(line));
     for (const QString& item : items)
         width = std::max(width, metrics.horizontalAdvance(item));
-    if (const QScreen* screen = dialog.screen())
+    int height = 110 + metrics.height() * 2 * static_cast<int>(items.size());
+    if (const QScreen* screen = dialog.screen()) {
         width = std::min(width + 60, screen->availableGeometry().width() * 9 / 10);
-    dialog.resize(width, 110 + metrics.height() * 2 * static_cast<int>(items.size()));
+        height = std::min(height, screen->availableGeometry().height() * 4 / 5);
+    }
+    dialog.resize(width, height);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return static_cast<int>(items.indexOf(dialog.textValue()));

@@ -115,6 +115,10 @@ void OfficerDocument::applySheet(const SheetPlan& plan, const QString& text) {
         workspace_.ApplySheet(plan);
         return Outcome<>{};
     });
+    // The editor shows the held officer as it now is, so that a later store does not put back
+    // the values from before.
+    if (const std::optional<int> held = heldSlot())
+        setCurrentSlot(*held);
 }
 
 Outcome<> OfficerDocument::saveAll() {

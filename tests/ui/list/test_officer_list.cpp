@@ -413,7 +413,11 @@ class OfficerListTest : public QObject {
         game.shell.itemAnswers = {static_cast<int>(columns.indexOf(U("統率")))};
         game.shell.textAnswers = {QStringLiteral("+500")};
         game.shell.questionAnswers = {true};
+        QSignalSpy shown(game.document.get(), &OfficerDocument::currentSlotChanged);
         game.trigger("M_batchEdit");
+        // The editor is told to show its held officer again, as it now is.
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.front().front().toInt(), 0);
         QVERIFY2(game.last().text.contains(U("将修改 2 名武将")), qPrintable(game.last().text));
         QCOMPARE(leadership(0), 120);
         QCOMPARE(leadership(2), 120);
