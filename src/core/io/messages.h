@@ -340,7 +340,7 @@ inline constexpr const char* kRosterFilesFilter = "武将名表 (*.tsv *.csv *.t
 inline constexpr const char* kRosterSuggestedName = "roster.tsv";
 inline constexpr const char* kRosterInstalledAt = "武将名表已安装，立即生效：\n%1";
 inline constexpr const char* kRosterExportedTo = "武将名表已写入\n%1";
-inline constexpr const char* kRosterStandIns = "名表中有 %1 名武将只显示编号（如 #338）";
+inline constexpr const char* kRosterStandIns = "名表中 %1 名武将只有编号";
 
 // Exchange files of the other edition.
 inline constexpr const char* kExchangeEditionTitle = "其他版本的武将文件";
