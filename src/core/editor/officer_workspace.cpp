@@ -341,13 +341,6 @@ Outcome<> OfficerWorkspace::ImportExchangeFile(const fs::path& path,
     return {};
 }
 
-Outcome<TextCode> OfficerWorkspace::ExchangeTextCode(const std::string& fileName) const {
-    const Outcome<fs::path> path = ExchangeFilePath(fileName);
-    if (!path)
-        return path.problem();
-    return ExchangeTextCodeAt(*path);
-}
-
 Outcome<TextCode> OfficerWorkspace::ExchangeTextCodeAt(const fs::path& path) const {
     ExchangeFile probe;
     if (Outcome<> whole = ReadExchangeFile(path, probe); !whole)

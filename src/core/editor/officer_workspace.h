@@ -128,10 +128,10 @@ class OfficerWorkspace {
                                  std::optional<Edition> writtenBy = {});
     // What the last import of another edition's file could not carry, one line a text.
     const std::vector<std::string>& exchangeNotes() const { return exchangeNotes_; }
-    // The code of the texts of an exchange file of the folder, or anywhere: which edition wrote it,
-    // where the bytes tell.
-    Outcome<TextCode> ExchangeTextCode(const std::string& fileName) const;
+    // The code of the texts of an exchange file: which edition wrote it, where the bytes tell.
     Outcome<TextCode> ExchangeTextCodeAt(const std::filesystem::path& path) const;
+    // The path of an exchange file of the folder; a name that leaves the folder is refused.
+    Outcome<std::filesystem::path> ExchangeFilePath(const std::string& fileName) const;
     // Whether an exchange file of the folder, or anywhere, would be read: the problem an import
     // would report.
     Outcome<> CheckExchangeFile(const std::string& fileName) const;
@@ -168,7 +168,6 @@ class OfficerWorkspace {
     Outcome<> DeleteExchangeFile(const std::string& fileName);
 
   private:
-    Outcome<std::filesystem::path> ExchangeFilePath(const std::string& fileName) const;
     void RefreshNames();
 
     Edition edition_;

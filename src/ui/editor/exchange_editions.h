@@ -2,26 +2,22 @@
 // Exchange files of the other edition in the windows: which edition wrote a file (told by its
 // bytes, else asked), and what the player is told after its texts were carried into this edition.
 
-#include <optional>
-#include <string>
-#include <vector>
+#include <filesystem>
 
-#include "core/config/edition.h"
-#include "core/editor/edition_transfer.h"
+#include "core/io/problem.h"
 
 class QWidget;
 
 namespace kestrix::ui {
 
+class OfficerDocument;
 class Shell;
 
-// The edition that wrote a file whose texts are in `code`; asked when the bytes do not tell.
-// None when the player cancelled.
-std::optional<Edition> WhichEditionWrote(Shell& shell, QWidget* parent, TextCode code, Edition own);
-
-// After a file of the other edition was read: says that its texts were carried over, and lists
-// what could not be.
-void TellCarriedExchange(Shell& shell, QWidget* parent, Edition from, Edition own,
-                         const std::vector<std::string>& notes);
+// Reads the exchange file at `path` into the editor's exchange buffer. The edition that wrote it
+// is told by its bytes or asked; after a file of the other edition the player is told that its
+// texts were carried over and what could not be. False when the player cancelled; the problem
+// when the file could not be read.
+Outcome<bool> ImportExchangeAsking(Shell& shell, QWidget* parent, OfficerDocument& document,
+                                   const std::filesystem::path& path);
 
 }  // namespace kestrix::ui

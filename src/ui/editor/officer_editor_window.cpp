@@ -443,22 +443,12 @@ bool OfficerEditorWindow::showDroppedFile(const QString& localPath) {
     }
     if (!document_.settleTypedWork(this))
         return false;
-    const Outcome<TextCode> code = document_.workspace().ExchangeTextCodeAt(path);
-    if (!code) {
-        reportProblem(code.problem());
+    const Outcome<bool> read = ImportExchangeAsking(ctx_.shell, this, document_, path);
+    if (!read) {
+        reportProblem(read.problem());
         return false;
     }
-    const Edition own = document_.edition();
-    const std::optional<Edition> writtenBy = WhichEditionWrote(ctx_.shell, this, *code, own);
-    if (!writtenBy)
-        return false;
-    const Outcome<> read = document_.importExchangeFile(path, writtenBy);
-    if (!read)
-        reportProblem(read.problem());
-    else
-        TellCarriedExchange(ctx_.shell, this, *writtenBy, own,
-                            document_.workspace().exchangeNotes());
-    return read.ok();
+    return *read;
 }
 
 void OfficerEditorWindow::dragEnterEvent(QDragEnterEvent* event) {

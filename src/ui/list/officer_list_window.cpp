@@ -538,30 +538,21 @@ void OfficerListWindow::onExchangeSelectionChanged() {
     if (selected.isEmpty())
         return;
     const std::string name = selected.first()->data(Qt::UserRole).toByteArray().toStdString();
+    const Outcome<std::filesystem::path> path = document_.workspace().ExchangeFilePath(name);
     // A file that would be refused is told before anything is asked about the typed values.
-    Outcome<> imported = document_.checkExchangeFile(name);
-    if (imported && !document_.settleTypedWork(this)) {
+    Outcome<> whole = path ? document_.checkExchangeFileAt(*path) : Outcome<>(path.problem());
+    if (whole && !document_.settleTypedWork(this)) {
         const QSignalBlocker quiet(exchangeFileList_);
         exchangeFileList_->clearSelection();
         return;
     }
-    const Edition own = document_.edition();
-    std::optional<Edition> writtenBy = own;
-    if (imported) {
-        const Outcome<TextCode> code = document_.workspace().ExchangeTextCode(name);
-        imported = code ? Outcome<>{} : Outcome<>{code.problem()};
-        if (code)
-            writtenBy = WhichEditionWrote(ctx_.shell, this, *code, own);
+    if (whole) {
+        if (const Outcome<bool> read = ImportExchangeAsking(ctx_.shell, this, document_, *path);
+            !read)
+            whole = read.problem();
     }
-    if (imported && !writtenBy)
-        return;
-    if (imported)
-        imported = document_.importExchange(name, writtenBy);
-    if (!imported)
-        ctx_.shell.problem(this, imported.problem(), Msg(msg::kHintTitle));
-    else
-        TellCarriedExchange(ctx_.shell, this, *writtenBy, own,
-                            document_.workspace().exchangeNotes());
+    if (!whole)
+        ctx_.shell.problem(this, whole.problem(), Msg(msg::kHintTitle));
 }
 
 void OfficerListWindow::onDeleteExchangeClicked() {
