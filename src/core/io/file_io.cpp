@@ -229,6 +229,41 @@ bool CopyFrom(int from, off_t offset, int to) {
     }
 }
 
+// Copies bytes [0, size) of `from` to the same places of `to` inside the system, where it can; by
+// reading and writing where it cannot (another file system, an old kernel).
+bool CopyWhole(int from, off_t size, int to) {
+    off_t in = 0;
+    off_t out = 0;
+    while (in < size) {
+        const ssize_t n =
+            ::copy_file_range(from, &in, to, &out, static_cast<std::size_t>(size - in), 0);
+        if (n > 0)
+            continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP) {
+            // The rest the ordinary way (a file that shrank meanwhile ends the copy early).
+            return ::lseek(to, in, SEEK_SET) >= 0 && CopyFrom(from, in, to);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
 // Forces a folder's entries (a finished rename) to the disk.
 void SyncFolder(const fs::path& folder) {
     const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -303,6 +338,38 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
             return false;
         const auto written = static_cast<off_t>(data.size());
         return !keepTail || !old || old->st_size <= written || CopyFrom(oldFile.get(), written, to);
+    });
+}
+
+Outcome<> SavePatchedFile(const fs::path& path, std::uint64_t at,
+                          const std::function<std::span<const std::uint8_t>()>& patch,
+                          const std::optional<fs::path>& backupPath, BackupRule rule) {
+    auto inspected = Inspect(path);
+    if (!inspected)
+        return inspected.problem();
+    const Target& target = *inspected;
+    if (!target.exists)
+        return SaveProblem(path, std::make_error_code(std::errc::no_such_file_or_directory));
+    const struct stat* old = &target.status;
+    const Descriptor oldFile(::open(target.file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (oldFile.get() < 0)
+        return SaveProblem(path, LastError());
+    if (MakesBackup(backupPath, rule)) {
+        const fs::path backup = FollowLinks(*backupPath);
+        auto copied = ReplaceWhole(*backupPath, backup, old,
+                                   [&](int to) { return CopyFrom(oldFile.get(), 0, to); });
+        if (!copied)
+            return copied;
+    }
+    return ReplaceWhole(path, target.file, old, [&](int to) {
+        if (!CopyWhole(oldFile.get(), old->st_size, to))
+            return false;
+        const std::span<const std::uint8_t> bytes = patch();
+        if (at + bytes.size() > static_cast<std::uint64_t>(old->st_size)) {
+            errno = EIO;  // the patch is not where the caller found it
+            return false;
+        }
+        return WriteAllAt(to, bytes, static_cast<off_t>(at));
     });
 }
 
@@ -426,6 +493,19 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
     return ReplaceWhole(path, target.file, content);
 }
 
+Outcome<> SavePatchedFile(const fs::path& path, std::uint64_t at,
+                          const std::function<std::span<const std::uint8_t>()>& patch,
+                          const std::optional<fs::path>& backupPath, BackupRule rule) {
+    Outcome<Bytes> old = ReadFileBytes(FollowLinks(path));
+    if (!old)
+        return SaveProblem(path, std::make_error_code(std::errc::io_error));
+    const std::span<const std::uint8_t> bytes = patch();
+    if (at + bytes.size() > old->size())
+        return SaveProblem(path, std::make_error_code(std::errc::io_error));
+    std::copy(bytes.begin(), bytes.end(), old->begin() + static_cast<std::ptrdiff_t>(at));
+    return Save(path, *old, true, backupPath, rule);
+}
+
 #endif
 
 }  // namespace
@@ -433,6 +513,12 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
 Outcome<> SaveKeepingTail(const fs::path& path, const Bytes& data,
                           const std::optional<fs::path>& backupPath, BackupRule rule) {
     return Save(path, data, true, backupPath, rule);
+}
+
+Outcome<> SavePatched(const fs::path& path, std::uint64_t at,
+                      const std::function<std::span<const std::uint8_t>()>& patch,
+                      const std::optional<fs::path>& backupPath, BackupRule rule) {
+    return SavePatchedFile(path, at, patch, backupPath, rule);
 }
 
 Outcome<> SaveReplacing(const fs::path& path, const Bytes& data) {

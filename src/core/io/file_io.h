@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -47,6 +49,14 @@ enum class BackupRule { Replace, KeepFirst };
 Outcome<> SaveKeepingTail(const std::filesystem::path& path, const Bytes& data,
                           const std::optional<std::filesystem::path>& backupPath = std::nullopt,
                           BackupRule rule = BackupRule::Replace);
+
+// One stretch of a large file changed: the old file's bytes with `patch()` written over them from
+// offset `at`, saved whole or not at all like SaveKeepingTail, with its backup by `rule`. The
+// system copies the old bytes while the caller may still be making the patch; `patch` is called
+// once, after that copy, and its bytes must end within the old file. The file must exist.
+Outcome<> SavePatched(const std::filesystem::path& path, std::uint64_t at,
+                      const std::function<std::span<const std::uint8_t>()>& patch,
+                      const std::optional<std::filesystem::path>& backupPath, BackupRule rule);
 
 // Replaces a file's whole content, as a text file is rewritten (nothing of the old file is kept).
 Outcome<> SaveReplacing(const std::filesystem::path& path, const Bytes& data);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -61,6 +62,16 @@ Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
     // What was read is what the texture must lie within, whatever the file's size said before.
     opened->size = opened->bytes.size();
     return opened;
+}
+
+// Bytes [at, at + size) of a file; a file that ends before is damaged.
+Outcome<Bytes> ReadFileRange(const fs::path& path, std::uint64_t at, std::uint64_t size) {
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes(static_cast<std::size_t>(size));
+    if (in && in.seekg(static_cast<std::streamoff>(at)) &&
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return bytes;
+    return Problem{msg::kFileUnreadable, path, {}, ProblemKind::Damaged};
 }
 
 std::span<std::uint8_t> TextureOf(Bytes& file, const PictureTexture& where) {
@@ -194,11 +205,11 @@ fs::path PortraitBackupPath(const fs::path& library) {
 }
 
 Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& image) {
-    Outcome<OpenedLibrary> opened = ReadLibrary(library);
+    const Outcome<OpenedLibrary> opened = OpenLibrary(library);
     if (!opened)
         return Because(msg::kPictureNotReplaced, opened.problem());
     const Outcome<PictureTexture> where =
-        LocatePictureTexture(opened->library, index, opened->bytes.size());
+        LocatePictureTexture(opened->library, index, opened->size);
     if (!where)
         return Because(msg::kPictureNotReplaced, where.problem());
     if (image.width != where->width || image.height != where->height ||
@@ -209,10 +220,19 @@ Outcome<> ImportPicture(const fs::path& library, int index, const RgbaImage& ima
                        {},
                        ProblemKind::Refused};
     }
-    EncodePictureTexture(image, *where, TextureOf(opened->bytes, *where));
+    // The texture as it is (what the image does not cover stays), encoded while the save copies
+    // the rest of the library.
+    Outcome<Bytes> texture = ReadFileRange(library, where->at, where->bytes);
+    if (!texture)
+        return Because(msg::kPictureNotReplaced, texture.problem());
+    std::jthread encoder([&] { EncodePictureTexture(image, *where, *texture); });
+    const auto encoded = [&]() -> std::span<const std::uint8_t> {
+        encoder.join();
+        return *texture;
+    };
     // The backup is the file as it was before its first change; later imports never touch it.
-    if (Outcome<> saved = SaveKeepingTail(library, opened->bytes, PortraitBackupPath(library),
-                                          BackupRule::KeepFirst);
+    if (Outcome<> saved = SavePatched(library, where->at, encoded, PortraitBackupPath(library),
+                                      BackupRule::KeepFirst);
         !saved)
         return Because(msg::kPictureNotReplaced, saved.problem());
     return {};

@@ -55,6 +55,43 @@ TEST_F(FileIoTest, BackupHoldsTheFileAsItWas) {
     EXPECT_EQ(*kestrix::ReadFileBytes(target), (Bytes{5, 2, 3}));
 }
 
+// A patch of a large file: the rest copied by the system, the patch written where it belongs, the
+// first backup only ever made once; a patch beyond the file's end or of a missing file is refused
+// and changes nothing.
+TEST_F(FileIoTest, APatchChangesOnlyItsBytesAndKeepsTheFirstBackup) {
+    using kestrix::BackupRule;
+    const fs::path target = dir_ / "KAO_l.N13";
+    const fs::path backup = dir_ / "KAO_l.N13.bak";
+    Bytes large(3 * 1024 * 1024 + 17);
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<std::uint8_t>(i * 13 + i / 4096);
+    WriteBytes(target, large);
+    const Bytes patch{0xAA, 0xBB, 0xCC};
+    const auto patched = [&](std::uint64_t at, const Bytes& bytes) {
+        return kestrix::SavePatched(
+            target, at, [&] { return std::span<const std::uint8_t>(bytes); }, backup,
+            BackupRule::KeepFirst);
+    };
+    ASSERT_TRUE(patched(2 * 1024 * 1024 + 1, patch).ok());
+    Bytes expected = large;
+    std::copy(patch.begin(), patch.end(), expected.begin() + 2 * 1024 * 1024 + 1);
+    EXPECT_EQ(*kestrix::ReadFileBytes(target), expected);
+    EXPECT_EQ(*kestrix::ReadFileBytes(backup), large);
+
+    // A second patch leaves the first backup; one that would end past the file writes nothing.
+    ASSERT_TRUE(patched(0, patch).ok());
+    EXPECT_EQ(*kestrix::ReadFileBytes(backup), large);
+    const Bytes before = *kestrix::ReadFileBytes(target);
+    EXPECT_FALSE(patched(large.size() - 2, patch).ok());
+    EXPECT_EQ(*kestrix::ReadFileBytes(target), before);
+    EXPECT_FALSE(kestrix::SavePatched(
+                     dir_ / "missing.N13", 0, [&] { return std::span<const std::uint8_t>(patch); },
+                     std::nullopt, BackupRule::Replace)
+                     .ok());
+    EXPECT_FALSE(fs::exists(dir_ / "missing.N13"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
 TEST_F(FileIoTest, FailuresLeaveTheOldFileAndSayWhy) {
     namespace msg = kestrix::msg;
     const fs::path target = dir_ / "ro.bin";
