@@ -261,7 +261,6 @@ inline constexpr const char* kPictureNotRestored = "无法恢复原图，头像�
 inline constexpr const char* kPictureNoTexture = "该图片在文件中没有完整的图像数据";
 // %1 the picture's width, %2 its height.
 inline constexpr const char* kPictureImageSizeWrong = "图像的尺寸应为 %1×%2";
-inline constexpr const char* kLibraryTooLarge = "文件过大，不像是头像库";
 inline constexpr const char* kPictureBackupMissing = "没有找到备份文件（.bak），原图无从恢复";
 inline constexpr const char* kPictureBackupDiffers =
     "备份文件与头像库的结构不同，无法从中恢复该图片";

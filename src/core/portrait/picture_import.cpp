@@ -21,19 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The largest library read whole: the game's are about 30 MB.
-constexpr std::uint64_t kMaxLibraryBytes = 512ull * 1024 * 1024;
-
 // Sharing a block encoding among threads: at least this many rows of blocks each, at most this
 // many.
 constexpr int kRowsPerWorker = 8;
 constexpr int kMaxWorkers = 8;
 
-// The library file at `path`, opened, with its size and its whole content.
+// The library file at `path`, opened, with its size.
 struct OpenedLibrary {
     PortraitLibrary library;
     std::uint64_t size = 0;
-    Bytes bytes;  // filled by ReadLibrary only
 };
 
 // The library opened, with its file's size.
@@ -45,23 +41,7 @@ Outcome<OpenedLibrary> OpenLibrary(const fs::path& path) {
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec)
         return FileProblem(msg::kFileUnreadable, path, ec);
-    return OpenedLibrary{std::move(*opened), size, {}};
-}
-
-// The library opened and its whole content read.
-Outcome<OpenedLibrary> ReadLibrary(const fs::path& path) {
-    Outcome<OpenedLibrary> opened = OpenLibrary(path);
-    if (!opened)
-        return opened;
-    if (opened->size > kMaxLibraryBytes)
-        return Problem{msg::kLibraryTooLarge, path, {}, ProblemKind::Damaged};
-    Outcome<Bytes> bytes = ReadFileBytes(path, kMaxLibraryBytes);
-    if (!bytes)
-        return bytes.problem();
-    opened->bytes = std::move(*bytes);
-    // What was read is what the texture must lie within, whatever the file's size said before.
-    opened->size = opened->bytes.size();
-    return opened;
+    return OpenedLibrary{std::move(*opened), size};
 }
 
 // Bytes [at, at + size) of a file; a file that ends before is damaged.
@@ -72,10 +52,6 @@ Outcome<Bytes> ReadFileRange(const fs::path& path, std::uint64_t at, std::uint64
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return bytes;
     return Problem{msg::kFileUnreadable, path, {}, ProblemKind::Damaged};
-}
-
-std::span<std::uint8_t> TextureOf(Bytes& file, const PictureTexture& where) {
-    return {file.data() + where.at, static_cast<std::size_t>(where.bytes)};
 }
 
 }  // namespace
@@ -253,17 +229,16 @@ std::vector<Outcome<>> ImportPictures(std::span<const PictureInto> into, int ind
 
 namespace {
 
-// A library and its backup for the restore of picture `index`: both opened (and read whole with
-// `read`), and the picture at the same place and size in both.
+// A library and its backup for the restore of picture `index`: both opened, and the picture at the
+// same place and size in both.
 struct RestoreFiles {
     OpenedLibrary current;
     OpenedLibrary backup;
     PictureTexture where;
 };
 
-Outcome<RestoreFiles> OpenForRestore(const fs::path& library, int index, bool read) {
-    const auto open = read ? ReadLibrary : OpenLibrary;
-    Outcome<OpenedLibrary> current = open(library);
+Outcome<RestoreFiles> OpenForRestore(const fs::path& library, int index) {
+    Outcome<OpenedLibrary> current = OpenLibrary(library);
     if (!current)
         return Because(msg::kPictureNotRestored, current.problem());
     const Outcome<PictureTexture> where =
@@ -276,7 +251,7 @@ Outcome<RestoreFiles> OpenForRestore(const fs::path& library, int index, bool re
         return Because(msg::kPictureNotRestored,
                        Problem{msg::kPictureBackupMissing, backupPath, {}, ProblemKind::Missing});
     }
-    Outcome<OpenedLibrary> backup = open(backupPath);
+    Outcome<OpenedLibrary> backup = OpenLibrary(backupPath);
     if (!backup)
         return Because(msg::kPictureNotRestored, backup.problem());
     const Outcome<PictureTexture> was = LocatePictureTexture(backup->library, index, backup->size);
@@ -290,19 +265,23 @@ Outcome<RestoreFiles> OpenForRestore(const fs::path& library, int index, bool re
 }  // namespace
 
 Outcome<> CheckPictureRestore(const fs::path& library, int index) {
-    if (const Outcome<RestoreFiles> files = OpenForRestore(library, index, false); !files)
+    if (const Outcome<RestoreFiles> files = OpenForRestore(library, index); !files)
         return files.problem();
     return {};
 }
 
 Outcome<> RestorePicture(const fs::path& library, int index) {
-    Outcome<RestoreFiles> files = OpenForRestore(library, index, true);
+    const Outcome<RestoreFiles> files = OpenForRestore(library, index);
     if (!files)
         return files.problem();
-    const std::span<std::uint8_t> original = TextureOf(files->backup.bytes, files->where);
-    std::copy(original.begin(), original.end(),
-              TextureOf(files->current.bytes, files->where).begin());
-    if (Outcome<> saved = SaveKeepingTail(library, files->current.bytes); !saved)
+    const Outcome<Bytes> original =
+        ReadFileRange(PortraitBackupPath(library), files->where.at, files->where.bytes);
+    if (!original)
+        return Because(msg::kPictureNotRestored, original.problem());
+    if (Outcome<> saved = SavePatched(
+            library, files->where.at, [&] { return std::span<const std::uint8_t>(*original); },
+            std::nullopt, BackupRule::KeepFirst);
+        !saved)
         return Because(msg::kPictureNotRestored, saved.problem());
     return {};
 }
