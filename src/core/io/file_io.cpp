@@ -312,6 +312,13 @@ Outcome<> ReplaceWhole(const fs::path& shownPath, const fs::path& file, const st
     return {};
 }
 
+// The old file (open as `oldFd`, with its status `old`) copied whole to the backup. The backup is
+// replaced only by a complete copy: an earlier backup survives any crash.
+Outcome<> WriteBackup(const fs::path& backupPath, const struct stat* old, int oldFd) {
+    return ReplaceWhole(backupPath, FollowLinks(backupPath), old,
+                        [&](int to) { return CopyFrom(oldFd, 0, to); });
+}
+
 Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
                const std::optional<fs::path>& backupPath, BackupRule rule) {
     auto inspected = Inspect(path);
@@ -326,11 +333,7 @@ Outcome<> Save(const fs::path& path, const Bytes& data, bool keepTail,
     if (readsOld && oldFile.get() < 0)
         return SaveProblem(path, LastError());
     if (backsUp) {
-        // The backup is replaced only by a complete copy: an earlier backup survives any crash.
-        const fs::path backup = FollowLinks(*backupPath);
-        auto copied = ReplaceWhole(*backupPath, backup, old,
-                                   [&](int to) { return CopyFrom(oldFile.get(), 0, to); });
-        if (!copied)
+        if (Outcome<> copied = WriteBackup(*backupPath, old, oldFile.get()); !copied)
             return copied;
     }
     return ReplaceWhole(path, target.file, old, [&](int to) {
@@ -355,10 +358,7 @@ Outcome<> SavePatchedFile(const fs::path& path, std::uint64_t at,
     if (oldFile.get() < 0)
         return SaveProblem(path, LastError());
     if (MakesBackup(backupPath, rule)) {
-        const fs::path backup = FollowLinks(*backupPath);
-        auto copied = ReplaceWhole(*backupPath, backup, old,
-                                   [&](int to) { return CopyFrom(oldFile.get(), 0, to); });
-        if (!copied)
+        if (Outcome<> copied = WriteBackup(*backupPath, old, oldFile.get()); !copied)
             return copied;
     }
     return ReplaceWhole(path, target.file, old, [&](int to) {
