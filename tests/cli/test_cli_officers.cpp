@@ -38,6 +38,15 @@ std::vector<OfficerSlot> ThreeOfficers() {
     return officers;
 }
 
+// An edit-data file of the three officers, ended by a terminator slot.
+void WriteThreeOfficers(const fs::path& path) {
+    Bytes file = test::OddHeader();
+    for (const auto& s : ThreeOfficers())
+        Append(file, SlotBytes(s));
+    Append(file, test::TerminatorBytes());
+    test::WriteBytes(path, file);
+}
+
 TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
     const test::TempFolder dir("cli-resave");
     const fs::path path = dir.path() / "EDATA000.13q";
@@ -82,11 +91,7 @@ TEST(CliOfficersTest, ResaveWritesWhatSaveAllPredicts) {
 TEST(CliOfficersTest, DumpShowsEveryField) {
     const test::TempFolder dir("cli-dump");
     const fs::path path = dir.path() / "EDATA000.13q";
-    Bytes file = test::OddHeader();
-    for (const auto& s : ThreeOfficers())
-        Append(file, SlotBytes(s));
-    Append(file, test::TerminatorBytes());
-    test::WriteBytes(path, file);
+    WriteThreeOfficers(path);
 
     const CliRun run = Cli({"officers", "dump", path.string(), "--edition", "jp"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -217,11 +222,7 @@ namespace {
 TEST(CliOfficersTest, ATableFileGoesOutAndComesBackThroughTheSave) {
     const test::TempFolder dir("cli-table");
     const fs::path path = dir.path() / "EDATA000.13q";
-    Bytes file = test::OddHeader();
-    for (const auto& s : ThreeOfficers())
-        Append(file, SlotBytes(s));
-    Append(file, test::TerminatorBytes());
-    test::WriteBytes(path, file);
+    WriteThreeOfficers(path);
     ASSERT_EQ(Cli({"officers", "resave", path.string(), "--edition", "jp"}).status, 0);
     const Bytes saved = *ReadFileBytes(path);
 

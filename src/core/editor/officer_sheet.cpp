@@ -580,7 +580,7 @@ Outcome<SheetPlan> PlanSheetImport(std::string_view bytes, const OfficerTable& t
             }
             birthOrLifespan = birthOrLifespan || column->kind == Kind::BirthYear ||
                               column->kind == Kind::Lifespan;
-            changes.push_back({target.slot, {}, column->header, exported, {}, std::move(note)});
+            changes.push_back({{}, column->header, exported, {}, std::move(note)});
         }
         if (changes.empty() && !target.added)
             continue;
@@ -628,7 +628,7 @@ Outcome<SheetPlan> PlanSheetImport(std::string_view bytes, const OfficerTable& t
         if (target.added) {
             ++plan.addedOfficers;
             if (changes.empty())
-                plan.changes.push_back({target.slot, officer, {}, {}, {}, {}});
+                plan.changes.push_back({officer, {}, {}, {}, {}});
         } else {
             ++plan.changedOfficers;
         }

@@ -35,7 +35,6 @@ std::string WriteOfficerSheet(const OfficerTable& table, const HistoricalRoster&
 
 // One changed cell, UTF-8, as the player reads it.
 struct SheetChange {
-    int slot = 0;         // the officer's slot after the import
     std::string officer;  // "3 山田太郎"
     std::string column;   // the header
     std::string before;   // empty for a new officer
